@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The project's two commands:
+#   ./build.sh play   builds the game natively and plays its default session
+#   ./build.sh test   builds and runs every test on every target and sanitizer preset
+# Whatever a fresh machine lacks is installed first (apt-get as root; otherwise the packages are named).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+need_packages() {
+  local missing=()
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "Missing packages: ${missing[*]}. Install them (as root: apt-get install ${missing[*]}) and run again." >&2
+    exit 1
+  fi
+}
+
+native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev)
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+
+# Wine's server and services start once, not inside the first test; the prefix lives in the build tree.
+with_wine() {
+  export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true
+  local status=0
+  "$@" || status=$?
+  wineserver -k || true
+  return $status
+}
+
+case "${1:-}" in
+  play)
+    need_packages "${native_packages[@]}"
+    cmake --workflow --preset play
+    ;;
+  test)
+    need_packages "${native_packages[@]}" "${windows_packages[@]}"
+    for preset in linux linux-asan; do
+      echo "== $preset"
+      cmake --workflow --preset "$preset"
+    done
+    echo "== windows"
+    with_wine cmake --workflow --preset windows
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,98 @@
+#include "HAL/PlatformMisc.h"
+
+#include "Logging/LogMacros.h"
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include "Windows/WindowsApi.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogCore, Log, All);
+
+namespace
+{
+constexpr int32 TargetNameCapacity = 128;
+TCHAR GTargetName[TargetNameCapacity] = TEXT("UE4Game");
+
+std::mutex& DebugOutputMutex()
+{
+	static std::mutex Mutex;
+	return Mutex;
+}
+FString& DebugOutput()
+{
+	static FString Captured;
+	return Captured;
+}
+std::atomic<bool> GEngineExitRequested{false};
+}
+
+void FPlatformMisc::SetUBTTargetName(const TCHAR* Name)
+{
+	int32 I = 0;
+	for (; Name && Name[I] && I < TargetNameCapacity - 1; ++I)
+	{
+		GTargetName[I] = Name[I];
+	}
+	GTargetName[I] = 0;
+}
+
+const TCHAR* FPlatformMisc::GetUBTTargetName()
+{
+	return GTargetName;
+}
+
+void FPlatformMisc::LowLevelOutputDebugString(const TCHAR* Message)
+{
+	std::lock_guard Lock(DebugOutputMutex());
+	DebugOutput() += Message;
+#if defined(_WIN32)
+	OutputDebugStringW(Message);
+#else
+	std::fputs(FString(Message).ToUtf8().c_str(), stderr);
+	std::fflush(stderr);
+#endif
+}
+
+FString FPlatformMisc::GetCapturedDebugOutput()
+{
+	std::lock_guard Lock(DebugOutputMutex());
+	return DebugOutput();
+}
+
+void FPlatformMisc::ClearCapturedDebugOutput()
+{
+	std::lock_guard Lock(DebugOutputMutex());
+	DebugOutput().Empty();
+}
+
+FString FPlatformProcess::BaseDir()
+{
+	std::filesystem::path Exe;
+#if defined(_WIN32)
+	wchar_t Buffer[4096];
+	const unsigned long Length = GetModuleFileNameW(nullptr, Buffer, static_cast<unsigned long>(std::size(Buffer)));
+	Exe = std::filesystem::path(std::wstring(Buffer, Length));
+#else
+	std::error_code Error;
+	Exe = std::filesystem::read_symlink("/proc/self/exe", Error);
+#endif
+	std::string Dir = Exe.parent_path().generic_string();
+	if (Dir.empty() || Dir.back() != '/')
+	{
+		Dir += '/';
+	}
+	return FString::FromUtf8(Dir);
+}
+
+bool IsEngineExitRequested()
+{
+	return GEngineExitRequested.load();
+}
+
+void RequestEngineExit(const TCHAR* Reason)
+{
+	UE_LOG(LogCore, Log, TEXT("Engine exit requested (reason: %s)"), Reason);
+	GEngineExitRequested = true;
+}

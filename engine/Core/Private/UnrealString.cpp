@@ -1,0 +1,194 @@
+#include "Containers/UnrealString.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+FString FString::FromUtf8(std::string_view Text)
+{
+	FString Result;
+	for (SIZE_T I = 0; I < Text.size();)
+	{
+		const unsigned char C = static_cast<unsigned char>(Text[I]);
+		uint32 Code = C;
+		SIZE_T Extra = 0;
+		if (C >= 0xF0) { Code = C & 0x07; Extra = 3; }
+		else if (C >= 0xE0) { Code = C & 0x0F; Extra = 2; }
+		else if (C >= 0xC0) { Code = C & 0x1F; Extra = 1; }
+		++I;
+		for (; Extra > 0 && I < Text.size(); --Extra, ++I)
+		{
+			Code = (Code << 6) | (static_cast<unsigned char>(Text[I]) & 0x3F);
+		}
+		if (Code >= 0x10000)
+		{
+			Code -= 0x10000;
+			Result.Data += static_cast<TCHAR>(0xD800 + (Code >> 10));
+			Result.Data += static_cast<TCHAR>(0xDC00 + (Code & 0x3FF));
+		}
+		else
+		{
+			Result.Data += static_cast<TCHAR>(Code);
+		}
+	}
+	return Result;
+}
+
+std::string FString::ToUtf8() const
+{
+	std::string Out;
+	for (SIZE_T I = 0; I < Data.size(); ++I)
+	{
+		uint32 Code = static_cast<uint16>(Data[I]);
+		if (Code >= 0xD800 && Code < 0xDC00 && I + 1 < Data.size())
+		{
+			Code = 0x10000 + ((Code - 0xD800) << 10) + (static_cast<uint16>(Data[++I]) - 0xDC00);
+		}
+		if (Code < 0x80) { Out += static_cast<char>(Code); }
+		else if (Code < 0x800) { Out += static_cast<char>(0xC0 | (Code >> 6)); Out += static_cast<char>(0x80 | (Code & 0x3F)); }
+		else if (Code < 0x10000)
+		{
+			Out += static_cast<char>(0xE0 | (Code >> 12));
+			Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+			Out += static_cast<char>(0x80 | (Code & 0x3F));
+		}
+		else
+		{
+			Out += static_cast<char>(0xF0 | (Code >> 18));
+			Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+			Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+			Out += static_cast<char>(0x80 | (Code & 0x3F));
+		}
+	}
+	return Out;
+}
+
+bool FString::Equals(const FString& Other, bool bIgnoreCase) const
+{
+	if (!bIgnoreCase)
+	{
+		return Data == Other.Data;
+	}
+	return Data.size() == Other.Data.size() &&
+		std::equal(Data.begin(), Data.end(), Other.Data.begin(),
+			[](TCHAR A, TCHAR B) { return ToLowerAscii(A) == ToLowerAscii(B); });
+}
+
+int32 FString::FindChar(TCHAR Char) const
+{
+	const auto Pos = Data.find(Char);
+	return Pos == std::basic_string<TCHAR>::npos ? INDEX_NONE : static_cast<int32>(Pos);
+}
+
+int32 FString::FindLastChar(TCHAR Char) const
+{
+	const auto Pos = Data.rfind(Char);
+	return Pos == std::basic_string<TCHAR>::npos ? INDEX_NONE : static_cast<int32>(Pos);
+}
+
+FString FString::Mid(int32 Start, int32 Count) const
+{
+	Start = std::clamp(Start, 0, Len());
+	Count = std::clamp(Count, 0, Len() - Start);
+	return FString(FStringView(Data).substr(static_cast<SIZE_T>(Start), static_cast<SIZE_T>(Count)));
+}
+
+FString FString::TrimStartAndEnd() const
+{
+	auto IsSpace = [](TCHAR C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+	int32 First = 0;
+	int32 Last = Len();
+	while (First < Last && IsSpace(Data[static_cast<SIZE_T>(First)])) ++First;
+	while (Last > First && IsSpace(Data[static_cast<SIZE_T>(Last - 1)])) --Last;
+	return Mid(First, Last - First);
+}
+
+FString FString::PrintfImpl(const TCHAR* Format, const FFormatArg* Args, int32 NumArgs)
+{
+	FString Out;
+	int32 Next = 0;
+	for (const TCHAR* P = Format; P && *P; ++P)
+	{
+		if (*P != '%')
+		{
+			Out.Data += *P;
+			continue;
+		}
+		// %[-][0][width][.precision][l|ll|z]conversion
+		std::string Spec = "%";
+		++P;
+		while (*P == '-' || *P == '0' || *P == '+' || *P == ' ' || (*P >= '1' && *P <= '9') || *P == '.')
+		{
+			do { Spec += static_cast<char>(*P++); } while (*P >= '0' && *P <= '9');
+		}
+		while (*P == 'l' || *P == 'z' || *P == 'h')
+		{
+			++P;
+		}
+		const TCHAR Conv = *P;
+		if (Conv == 0)
+		{
+			break;
+		}
+		if (Conv == '%')
+		{
+			Out.Data += '%';
+			continue;
+		}
+		if (Next >= NumArgs)
+		{
+			Out += TEXT("<?>");
+			continue;
+		}
+		const FFormatArg& Arg = Args[Next++];
+		char Buffer[128];
+		Buffer[0] = 0;
+		switch (Conv)
+		{
+		case 's':
+			if (Arg.Kind == FFormatArg::EKind::Text) { Out += Arg.Text ? Arg.Text : TEXT("(null)"); }
+			else { Out += TEXT("<?>"); }
+			continue;
+		case 'c':
+			if (Arg.Kind == FFormatArg::EKind::Signed || Arg.Kind == FFormatArg::EKind::Unsigned) { Out.Data += static_cast<TCHAR>(Arg.Unsigned); }
+			else { Out += TEXT("<?>"); }
+			continue;
+		case 'd': case 'i': case 'u': case 'x': case 'X':
+		{
+			const char C = static_cast<char>(Conv == 'i' ? 'd' : Conv);
+			if (Arg.Kind == FFormatArg::EKind::Signed) { std::snprintf(Buffer, sizeof(Buffer), (Spec + "ll" + C).c_str(), static_cast<long long>(Arg.Signed)); }
+			else if (Arg.Kind == FFormatArg::EKind::Unsigned) { std::snprintf(Buffer, sizeof(Buffer), (Spec + "ll" + C).c_str(), static_cast<unsigned long long>(Arg.Unsigned)); }
+			else { Out += TEXT("<?>"); continue; }
+			break;
+		}
+		case 'f': case 'g': case 'e': case 'F': case 'G': case 'E':
+			if (Arg.Kind == FFormatArg::EKind::Double) { std::snprintf(Buffer, sizeof(Buffer), (Spec + static_cast<char>(Conv)).c_str(), Arg.Double); }
+			else { Out += TEXT("<?>"); continue; }
+			break;
+		case 'p':
+			std::snprintf(Buffer, sizeof(Buffer), "%p", Arg.Pointer);
+			break;
+		default:
+			Out += TEXT("<?>");
+			continue;
+		}
+		Out += FromUtf8(Buffer);
+	}
+	return Out;
+}
+
+FString FString::Format(const TCHAR* Pattern, std::initializer_list<FString> Args)
+{
+	FString Out;
+	for (const TCHAR* P = Pattern; *P; ++P)
+	{
+		if (*P == '{' && P[1] >= '0' && P[1] <= '9' && P[2] == '}' && static_cast<SIZE_T>(P[1] - '0') < Args.size())
+		{
+			Out += Args.begin()[P[1] - '0'];
+			P += 2;
+			continue;
+		}
+		Out.Data += *P;
+	}
+	return Out;
+}

@@ -1,0 +1,11 @@
+// The few Windows functions the platform layer calls, declared here so that no source of the engine
+// includes <windows.h> (whose TCHAR and TEXT differ from the engine's).
+#pragma once
+
+#if defined(_WIN32)
+extern "C"
+{
+__declspec(dllimport) void __stdcall OutputDebugStringW(const wchar_t* OutputString);
+__declspec(dllimport) unsigned long __stdcall GetModuleFileNameW(void* Module, wchar_t* FileName, unsigned long Size);
+}
+#endif

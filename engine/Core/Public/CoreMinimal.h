@@ -1,0 +1,11 @@
+// The few engine headers that nearly every source needs: types, text, names, math and the log.
+#pragma once
+
+#include "CoreTypes.h"
+#include "HAL/UnrealMemory.h"
+#include "Containers/UnrealString.h"
+#include "UObject/NameTypes.h"
+#include "Math/Vector.h"
+#include "Math/Rotator.h"
+#include "Logging/LogMacros.h"
+#include "Delegates/Delegate.h"

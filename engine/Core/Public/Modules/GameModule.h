@@ -1,0 +1,55 @@
+// What a game's primary module defines in its one registration file: the build target's name, the
+// module's registration, the project's name, the engine directory, the game-agnostic flag and the
+// executable's global allocation operators, which pass every request to the engine allocator. The
+// build passes the target's name (UE_TARGET_NAME) and the engine directory (UE_ENGINE_DIRECTORY).
+#pragma once
+
+#include "HAL/PlatformMisc.h"
+#include "HAL/UnrealMemory.h"
+#include "Misc/CoreGlobals.h"
+#include "Modules/ModuleManager.h"
+
+#include <new>
+
+// Hands the target's name to the platform layer during static initialisation.
+struct FTargetNameRegistration
+{
+	explicit FTargetNameRegistration(const TCHAR* Name) { FPlatformMisc::SetUBTTargetName(Name); }
+};
+
+#define IMPLEMENT_TARGET_NAME_REGISTRATION() \
+	static FTargetNameRegistration GTargetNameRegistration(TEXT(PREPROCESSOR_TO_STRING(UE_TARGET_NAME)));
+
+#define IMPLEMENT_FOREIGN_ENGINE_DIR() const TCHAR* GForeignEngineDir = TEXT(UE_ENGINE_DIRECTORY);
+
+// Every form that a new-expression or a delete-expression can pair reaches the one allocator. A
+// throwing form reports a failed allocation as the language requires; the nothrow forms return null.
+#define REPLACEMENT_OPERATOR_NEW_AND_DELETE \
+	void* operator new(std::size_t Size) { if (void* P = FMemory::Malloc(Size)) return P; throw std::bad_alloc(); } \
+	void* operator new[](std::size_t Size) { if (void* P = FMemory::Malloc(Size)) return P; throw std::bad_alloc(); } \
+	void* operator new(std::size_t Size, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size); } \
+	void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size); } \
+	void* operator new(std::size_t Size, std::align_val_t Align) { if (void* P = FMemory::Malloc(Size, static_cast<uint32>(Align))) return P; throw std::bad_alloc(); } \
+	void* operator new[](std::size_t Size, std::align_val_t Align) { if (void* P = FMemory::Malloc(Size, static_cast<uint32>(Align))) return P; throw std::bad_alloc(); } \
+	void* operator new(std::size_t Size, std::align_val_t Align, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size, static_cast<uint32>(Align)); } \
+	void* operator new[](std::size_t Size, std::align_val_t Align, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size, static_cast<uint32>(Align)); } \
+	void operator delete(void* Ptr) noexcept { FMemory::Free(Ptr); } \
+	void operator delete[](void* Ptr) noexcept { FMemory::Free(Ptr); } \
+	void operator delete(void* Ptr, std::size_t) noexcept { FMemory::Free(Ptr); } \
+	void operator delete[](void* Ptr, std::size_t) noexcept { FMemory::Free(Ptr); } \
+	void operator delete(void* Ptr, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
+	void operator delete[](void* Ptr, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
+	void operator delete(void* Ptr, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
+	void operator delete[](void* Ptr, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
+	void operator delete(void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
+	void operator delete[](void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
+	void operator delete(void* Ptr, std::align_val_t, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
+	void operator delete[](void* Ptr, std::align_val_t, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); }
+
+#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName) \
+	IMPLEMENT_TARGET_NAME_REGISTRATION() \
+	IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName) \
+	TCHAR GInternalProjectName[64] = TEXT(GameName); \
+	IMPLEMENT_FOREIGN_ENGINE_DIR() \
+	bool GIsGameAgnosticExe = false; \
+	REPLACEMENT_OPERATOR_NEW_AND_DELETE

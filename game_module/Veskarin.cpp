@@ -1,0 +1,4 @@
+#include "Veskarin.h"
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Veskarin, "Veskarin")
