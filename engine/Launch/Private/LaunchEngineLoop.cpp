@@ -4,6 +4,8 @@
 #include "Misc/CoreGlobals.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(LogExit, Log, All);
@@ -54,6 +56,24 @@ bool FEngineLoop::PreInit(const FEngineOptions& Options)
 	UE_LOG(LogInit, Display, TEXT("Running engine for game: %s"), FApp::GetProjectName());
 	UE_LOG(LogInit, Log, TEXT("Target name: %s"), FPlatformMisc::GetUBTTargetName());
 	UE_LOG(LogInit, Log, TEXT("Engine directory: %s"), *FPaths::EngineDir());
+
+	// The object system starts: every class built into the executable gets its class object and
+	// its default object.
+	ProcessNewlyLoadedUObjects();
+	std::vector<std::pair<FString, FString>> ByPackage;
+	for (UClass* Class : GetCompiledInState().DefaultObjectsMade)
+	{
+		const FString Package = Class->GetOutermost()->GetName();
+		if (ByPackage.empty() || !(ByPackage.back().first == Package))
+		{
+			ByPackage.emplace_back(Package, FString());
+		}
+		ByPackage.back().second += (ByPackage.back().second.IsEmpty() ? TEXT("") : TEXT(", ")) + Class->GetName();
+	}
+	for (const auto& [Package, Classes] : ByPackage)
+	{
+		UE_LOG(LogInit, Log, TEXT("Constructed %s: %s"), *Package, *Classes);
+	}
 
 	FString FailReason;
 	for (ELoadingPhase Phase : {ELoadingPhase::PreDefault, ELoadingPhase::Default, ELoadingPhase::PostDefault})

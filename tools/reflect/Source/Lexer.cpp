@@ -292,7 +292,9 @@ private:
 		{
 			fail(startLine, "malformed raw string literal");
 		}
-		const std::string closing = ")" + src.substr(pos + 1, open - pos - 1) + "\"";
+		std::string closing = ")";
+		closing.append(src, pos + 1, open - pos - 1);
+		closing += '"';
 		const std::size_t close = src.find(closing, open + 1);
 		if (close == std::string::npos)
 		{

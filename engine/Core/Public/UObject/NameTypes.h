@@ -20,6 +20,8 @@ public:
 	// Interns Name (splitting off its number); null or empty gives NAME_None.
 	FName(const TCHAR* Name);
 	FName(const FString& Name) : FName(*Name) {}
+	// Interns 7-bit text, as game code writes names ("Jump").
+	FName(const ANSICHAR* Name) : FName(*FString::FromUtf8(Name ? Name : "")) {}
 	// Interns Base as it stands, with the given internal number.
 	FName(const TCHAR* Base, int32 InternalNumber);
 

@@ -1,0 +1,399 @@
+#include "UObject/UObjectGlobals.h"
+
+#include "UObject/GCObject.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectArray.h"
+#include "UObjectInternal.h"
+
+#include <unordered_map>
+
+DEFINE_LOG_CATEGORY_STATIC(LogUObjectGlobals, Log, All);
+
+// The object initializer.
+
+void FObjectInitializer::FOverrides::Add(FName Name, UClass* Class)
+{
+	for (FOverride& Override : Overrides)
+	{
+		if (Override.Name == Name)
+		{
+			Override.Class = Class;
+			return;
+		}
+	}
+	Overrides.push_back({Name, Class});
+}
+
+const FObjectInitializer::FOverrides::FOverride* FObjectInitializer::FOverrides::Find(FName Name) const
+{
+	for (const FOverride& Override : Overrides)
+	{
+		if (Override.Name == Name)
+		{
+			return &Override;
+		}
+	}
+	return nullptr;
+}
+
+FUObjectThreadContext& FUObjectThreadContext::Get()
+{
+	thread_local FUObjectThreadContext Context;
+	return Context;
+}
+
+FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, FName InName, UObject* InOuter, EObjectFlags InFlags, const FOverrides* InOverrides)
+	: Obj(InObj), Class(InClass), Name(InName), Outer(InOuter), Flags(InFlags)
+{
+	if (InOverrides)
+	{
+		SubobjectOverrides = *InOverrides;
+	}
+	FUObjectThreadContext::Get().InitializerStack.push_back(this);
+}
+
+FObjectInitializer::~FObjectInitializer()
+{
+	auto& Stack = FUObjectThreadContext::Get().InitializerStack;
+	if (!Stack.empty() && Stack.back() == this)
+	{
+		Stack.pop_back();
+	}
+}
+
+FObjectInitializer* FObjectInitializer::GetCurrent()
+{
+	auto& Stack = FUObjectThreadContext::Get().InitializerStack;
+	return Stack.empty() ? nullptr : Stack.back();
+}
+
+FObjectInitializer& FObjectInitializer::Get()
+{
+	FObjectInitializer* Current = GetCurrent();
+	checkf(Current, TEXT("No object initializer found during construction."));
+	return *Current;
+}
+
+const FObjectInitializer& FObjectInitializer::DoNotCreateDefaultSubobject(FName SubobjectName) const
+{
+	SubobjectOverrides.Add(SubobjectName, nullptr);
+	return *this;
+}
+
+UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const
+{
+	checkf(FUObjectThreadContext::Get().IsInConstructor > 0, TEXT("Subobjects cannot be created outside of object constructors (%s)"), *SubobjectFName.ToString());
+	UClass* ClassToCreate = ClassToCreateByDefault;
+	if (const FOverrides::FOverride* Override = SubobjectOverrides.Find(SubobjectFName))
+	{
+		if (!Override->Class)
+		{
+			if (!bIsRequired)
+			{
+				return nullptr;
+			}
+		}
+		else if (Override->Class->IsChildOf(ReturnType))
+		{
+			ClassToCreate = Override->Class;
+		}
+	}
+	FStaticConstructObjectParameters Params;
+	Params.Class = ClassToCreate;
+	Params.Outer = InOuter;
+	Params.Name = SubobjectFName;
+	Params.SetFlags = RF_DefaultSubObject | (InOuter->GetFlags() & (RF_Public | RF_Transient)) |
+		(InOuter->IsTemplate() ? RF_ArchetypeObject : RF_NoFlags) | (bIsTransient ? RF_Transient : RF_NoFlags);
+	return StaticConstructObject_Internal(Params);
+}
+
+// Making and finding objects.
+
+namespace
+{
+FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
+{
+	static std::unordered_map<FName, int32> NextNumber;
+	const FString Base = Class->GetName();
+	for (;;)
+	{
+		const int32 Number = NextNumber[Class->GetFName()]++;
+		const FName Candidate(*Base, Number + 1);
+		if (!StaticFindObject(nullptr, Outer, *Candidate.ToString()))
+		{
+			return Candidate;
+		}
+	}
+}
+
+UObject* FindInOuter(UClass* Class, UObject* Outer, FName Name)
+{
+	FUObjectArray& Array = GUObjectArray;
+	for (int32 I = 0; I < Array.GetObjectArrayNum(); ++I)
+	{
+		UObject* Object = Array.IndexToObject(I)->Object;
+		if (Object && Object->GetFName() == Name && Object->GetOuter() == Outer && (!Class || Object->IsA(Class)))
+		{
+			return Object;
+		}
+	}
+	return nullptr;
+}
+}
+
+UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& Params)
+{
+	UClass* Class = Params.Class;
+	checkf(Class && Class->ClassConstructor, TEXT("Cannot construct an object without a native class"));
+	UObject* Outer = Params.Outer;
+	if (!Outer && !Class->IsChildOf(UPackage::StaticClass()))
+	{
+		Outer = GetTransientPackage();
+	}
+	const FName Name = Params.Name.IsNone() ? MakeUniqueObjectName(Outer, Class) : Params.Name;
+	checkf(!FindInOuter(nullptr, Outer, Name), TEXT("Cannot create object %s: its outer already holds one of that name"), *Name.ToString());
+
+	UObject* Object = static_cast<UObject*>(FMemory::Malloc(static_cast<SIZE_T>(Class->PropertiesSize), static_cast<uint32>(Class->MinAlignment)));
+	checkf(Object, TEXT("Out of memory constructing %s"), *Name.ToString());
+	{
+		FObjectInitializer Initializer(Object, Class, Name, Outer, Params.SetFlags, Params.SubobjectOverrides);
+		FUObjectThreadContext& Context = FUObjectThreadContext::Get();
+		++Context.IsInConstructor;
+		Class->ClassConstructor(Initializer);
+		--Context.IsInConstructor;
+	}
+	Object->PostInitProperties();
+	return Object;
+}
+
+UObject* StaticFindObject(UClass* Class, UObject* Outer, const TCHAR* Name)
+{
+	if (!Name || !*Name)
+	{
+		return nullptr;
+	}
+	if (Outer)
+	{
+		return FindInOuter(Class, Outer, FName(Name));
+	}
+	// A path: the package, then each member after a dot or a colon.
+	const FString Path(Name);
+	int32 Start = 0;
+	UObject* Current = nullptr;
+	for (int32 I = 0; I <= Path.Len(); ++I)
+	{
+		if (I == Path.Len() || Path[I] == '.' || Path[I] == ':')
+		{
+			const bool bLast = I == Path.Len();
+			Current = FindInOuter(bLast ? Class : nullptr, Current, FName(Path.Mid(Start, I - Start)));
+			if (!Current)
+			{
+				return nullptr;
+			}
+			Start = I + 1;
+		}
+	}
+	return Current;
+}
+
+UPackage* CreatePackage(const TCHAR* PackageName)
+{
+	if (UPackage* Existing = static_cast<UPackage*>(FindInOuter(UPackage::StaticClass(), nullptr, FName(PackageName))))
+	{
+		return Existing;
+	}
+	return NewObject<UPackage>(nullptr, UPackage::StaticClass(), FName(PackageName), RF_Public);
+}
+
+UPackage* GetTransientPackage()
+{
+	static UPackage* TransientPackage = nullptr;
+	if (!TransientPackage)
+	{
+		TransientPackage = CreatePackage(TEXT("/Engine/Transient"));
+		TransientPackage->AddToRoot();
+	}
+	return TransientPackage;
+}
+
+// Loading classes.
+
+namespace
+{
+IContentClassLoader* GContentClassLoader = nullptr;
+}
+
+void SetContentClassLoader(IContentClassLoader* Loader)
+{
+	GContentClassLoader = Loader;
+}
+
+UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename, uint32 LoadFlags, void* Sandbox)
+{
+	(void)Filename;
+	(void)LoadFlags;
+	(void)Sandbox;
+	UClass* Class = static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), InOuter, Name));
+	const FString Path(Name);
+	const int32 Dot = Path.FindChar('.');
+	if (!Class && GContentClassLoader && Dot > 0 && GContentClassLoader->LoadPackage(Path.Left(Dot)))
+	{
+		Class = static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), InOuter, Name));
+	}
+	if (!Class)
+	{
+		UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to find object 'Class %s'"), *Path);
+		return nullptr;
+	}
+	if (BaseClass && !Class->IsChildOf(BaseClass))
+	{
+		UE_LOG(LogUObjectGlobals, Warning, TEXT("LoadClass: %s is not a child of %s"), *Class->GetPathName(), *BaseClass->GetPathName());
+		return nullptr;
+	}
+	return Class;
+}
+
+// Compiled-in registration.
+
+namespace
+{
+struct FPendingConstruction
+{
+	UClass* (*Register)();
+	UClass* (*StaticClass)();
+	const TCHAR* PackageName;
+	const TCHAR* Name;
+};
+
+struct FPendingClassRegistration
+{
+	UClass* Class;
+	const TCHAR* PackageName;
+};
+
+struct FCompiledInQueues
+{
+	std::vector<FFieldCompiledInInfo*> ClassInfos;
+	std::vector<FPendingConstruction> Constructions;
+	std::vector<FPendingClassRegistration> ClassRegistrations;
+	FCompiledInState State;
+	bool bInitialized = false;
+
+	// Made on first use: static initialisers of every module queue here before anything else runs.
+	static FCompiledInQueues& Get()
+	{
+		static FCompiledInQueues* Queues = new FCompiledInQueues;
+		return *Queues;
+	}
+};
+}
+
+void DeferredRegisterClass(UClass* Class)
+{
+	auto& Pending = FCompiledInQueues::Get().ClassRegistrations;
+	for (SIZE_T I = 0; I < Pending.size(); ++I)
+	{
+		if (Pending[I].Class == Class)
+		{
+			const TCHAR* PackageName = Pending[I].PackageName;
+			Pending.erase(Pending.begin() + static_cast<std::ptrdiff_t>(I));
+			Class->ClassPrivate = UClass::StaticClass();
+			Class->OuterPrivate = CreatePackage(PackageName);
+			return;
+		}
+	}
+}
+
+void UObjectInternal::QueueClassRegistration(UClass* Class, const TCHAR* PackageName)
+{
+	FCompiledInQueues::Get().ClassRegistrations.push_back({Class, PackageName});
+}
+
+void UObjectInternal::EnsureClassRegistered(UClass* Class)
+{
+	DeferredRegisterClass(Class);
+}
+
+void UObjectInternal::ProcessPendingClassRegistrations()
+{
+	auto& Pending = FCompiledInQueues::Get().ClassRegistrations;
+	while (!Pending.empty())
+	{
+		DeferredRegisterClass(Pending.front().Class);
+	}
+}
+
+void UClassCompiledInDefer(FFieldCompiledInInfo* ClassInfo, const TCHAR* Name, SIZE_T ClassSize, uint32 Crc)
+{
+	(void)Name;
+	(void)ClassSize;
+	(void)Crc;
+	FCompiledInQueues::Get().ClassInfos.push_back(ClassInfo);
+}
+
+void UObjectCompiledInDefer(UClass* (*InRegister)(), UClass* (*InStaticClass)(), const TCHAR* PackageName, const TCHAR* Name, bool bDynamic)
+{
+	(void)bDynamic;
+	FCompiledInQueues::Get().Constructions.push_back({InRegister, InStaticClass, PackageName, Name});
+}
+
+void UClassRegisterAllCompiledInClasses()
+{
+	auto& Queues = FCompiledInQueues::Get();
+	std::vector<FFieldCompiledInInfo*> Infos;
+	Infos.swap(Queues.ClassInfos);
+	for (FFieldCompiledInInfo* Info : Infos)
+	{
+		Info->Register();
+	}
+	UObjectInternal::ProcessPendingClassRegistrations();
+}
+
+void UObjectLoadAllCompiledInDefaultProperties()
+{
+	auto& Queues = FCompiledInQueues::Get();
+	std::vector<UClass*> NewClasses;
+	while (!Queues.Constructions.empty())
+	{
+		std::vector<FPendingConstruction> Constructions;
+		Constructions.swap(Queues.Constructions);
+		for (const FPendingConstruction& Construction : Constructions)
+		{
+			NewClasses.push_back(Construction.Register());
+		}
+	}
+	UObjectInternal::ProcessPendingClassRegistrations();
+	auto MakeDefaults = [&](auto&& Select) {
+		for (UClass* Class : NewClasses)
+		{
+			if (!Class->ClassDefaultObject && Select(Class->GetOutermost()->GetName()))
+			{
+				Class->GetDefaultObject();
+				Queues.State.DefaultObjectsMade.push_back(Class);
+			}
+		}
+	};
+	MakeDefaults([](const FString& Package) { return Package == TEXT("/Script/CoreUObject"); });
+	MakeDefaults([](const FString& Package) { return Package == TEXT("/Script/Engine"); });
+	MakeDefaults([](const FString&) { return true; });
+}
+
+void ProcessNewlyLoadedUObjects()
+{
+	UClassRegisterAllCompiledInClasses();
+	UObjectLoadAllCompiledInDefaultProperties();
+	FCompiledInQueues::Get().bInitialized = true;
+}
+
+bool UObjectInitialized()
+{
+	return FCompiledInQueues::Get().bInitialized;
+}
+
+const FCompiledInState& GetCompiledInState()
+{
+	FCompiledInState& State = FCompiledInQueues::Get().State;
+	State.PendingClassInfos = static_cast<int32>(FCompiledInQueues::Get().ClassInfos.size());
+	State.PendingConstructions = static_cast<int32>(FCompiledInQueues::Get().Constructions.size());
+	return State;
+}

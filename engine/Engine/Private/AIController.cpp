@@ -1,0 +1,5 @@
+#include "GameFramework/AIController.h"
+
+AAIController::AAIController(const FObjectInitializer& ObjectInitializer) : AController(ObjectInitializer)
+{
+}

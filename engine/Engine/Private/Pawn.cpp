@@ -1,0 +1,146 @@
+#include "GameFramework/Pawn.h"
+
+#include "Components/InputComponent.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/PlayerController.h"
+
+#include <cmath>
+
+APawn::APawn(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
+{
+}
+
+FRotator APawn::GetControlRotation() const
+{
+	return Controller ? Controller->GetControlRotation() : GetActorRotation();
+}
+
+bool APawn::IsMoveInputIgnored() const
+{
+	const APlayerController* PlayerController = Cast<APlayerController>(Controller);
+	return PlayerController && PlayerController->IsMoveInputIgnored();
+}
+
+void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool bForce)
+{
+	if (bForce || !IsMoveInputIgnored())
+	{
+		ControlInputVector += WorldDirection * ScaleValue;
+	}
+}
+
+FVector APawn::ConsumeMovementInputVector()
+{
+	const FVector Consumed = ControlInputVector;
+	ControlInputVector = FVector();
+	return Consumed;
+}
+
+namespace
+{
+// The local player controller that view input of a pawn goes to, or none.
+APlayerController* LocalPlayerController(AController* Controller)
+{
+	APlayerController* PlayerController = Cast<APlayerController>(Controller);
+	return PlayerController && PlayerController->IsLocalController() ? PlayerController : nullptr;
+}
+
+bool IsUsableInput(float Val)
+{
+	return Val != 0.f && !std::isnan(Val);
+}
+}
+
+void APawn::AddControllerYawInput(float Val)
+{
+	if (IsUsableInput(Val))
+	{
+		if (APlayerController* PlayerController = LocalPlayerController(Controller))
+		{
+			PlayerController->AddYawInput(Val);
+		}
+	}
+}
+
+void APawn::AddControllerPitchInput(float Val)
+{
+	if (IsUsableInput(Val))
+	{
+		if (APlayerController* PlayerController = LocalPlayerController(Controller))
+		{
+			PlayerController->AddPitchInput(Val);
+		}
+	}
+}
+
+void APawn::AddControllerRollInput(float Val)
+{
+	if (IsUsableInput(Val))
+	{
+		if (APlayerController* PlayerController = LocalPlayerController(Controller))
+		{
+			PlayerController->AddRollInput(Val);
+		}
+	}
+}
+
+void APawn::PossessedBy(AController* NewController)
+{
+	Controller = NewController;
+	if (Controller)
+	{
+		Controller->SetControlRotation(GetActorRotation());
+	}
+}
+
+void APawn::UnPossessed()
+{
+	DestroyPlayerInputComponent();
+	Controller = nullptr;
+	ControlInputVector = FVector();
+}
+
+UInputComponent* APawn::CreatePlayerInputComponent()
+{
+	return NewObject<UInputComponent>(this, UInputComponent::StaticClass(), FName(TEXT("PawnInputComponent0")));
+}
+
+void APawn::DestroyPlayerInputComponent()
+{
+	if (InputComponent)
+	{
+		InputComponent->DestroyComponent();
+		InputComponent = nullptr;
+	}
+}
+
+void APawn::PawnClientRestart()
+{
+	APlayerController* PlayerController = Cast<APlayerController>(Controller);
+	if (!PlayerController || !PlayerController->IsLocalController() || InputComponent)
+	{
+		return;
+	}
+	InputComponent = CreatePlayerInputComponent();
+	if (!InputComponent)
+	{
+		return;
+	}
+	BindPlayerInput(InputComponent);
+	InputComponent->RegisterComponent();
+	if (GetClass()->IsA<UBlueprintGeneratedClass>())
+	{
+		InputComponent->bBlockInput = bBlockInput;
+		UBlueprintGeneratedClass::BindInputDelegates(GetClass(), InputComponent, this);
+	}
+}
+
+void APawn::Destroy()
+{
+	if (Controller)
+	{
+		Controller->UnPossess();
+	}
+	AActor::Destroy();
+}

@@ -1,0 +1,213 @@
+#include "GameFramework/PlayerInput.h"
+
+#include <algorithm>
+
+UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
+{
+}
+
+UPlayerInput::FKeyState& UPlayerInput::GetKeyState(const FKey& Key)
+{
+	for (FKeyState& State : KeyStates)
+	{
+		if (State.Key == Key)
+		{
+			return State;
+		}
+	}
+	KeyStates.push_back(FKeyState{Key});
+	return KeyStates.back();
+}
+
+void UPlayerInput::InputKey(FKey Key, EInputEvent Event)
+{
+	FKeyState& State = GetKeyState(Key);
+	if (Event == IE_Pressed)
+	{
+		State.bDown = true;
+	}
+	else if (Event == IE_Released)
+	{
+		State.bDown = false;
+	}
+	FrameKeyEvents.push_back({Key, Event, NextEventSequence++});
+}
+
+void UPlayerInput::InputAxis(FKey Key, float Value)
+{
+	GetKeyState(Key).Value = Value;
+}
+
+void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
+{
+	GetKeyState(Key).FrameDelta += Delta;
+}
+
+void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType Type, const FVector& Location)
+{
+	if (Type == ETouchType::Began || Type == ETouchType::Ended)
+	{
+		FrameTouchEvents.push_back({FingerIndex, Type == ETouchType::Began ? IE_Pressed : IE_Released, Location, NextEventSequence++});
+	}
+}
+
+void UPlayerInput::FlushPressedKeys()
+{
+	KeyStates.clear();
+	FrameKeyEvents.clear();
+	FrameTouchEvents.clear();
+	HeldPairedActions.clear();
+}
+
+float UPlayerInput::GetAxisValue(const FInputAxisBinding& Binding, bool bConsume)
+{
+	float Value = 0.f;
+	for (const FInputAxisKeyMapping& Mapping : AxisMappings)
+	{
+		if (Mapping.AxisName != Binding.AxisName)
+		{
+			continue;
+		}
+		FKeyState& State = GetKeyState(Mapping.Key);
+		if (State.bConsumed)
+		{
+			continue;
+		}
+		const float KeyValue = (State.bDown ? 1.f : 0.f) + State.Value + State.FrameDelta;
+		Value += KeyValue * Mapping.Scale;
+		if (bConsume)
+		{
+			State.bConsumed = true;
+		}
+	}
+	return Value;
+}
+
+void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused)
+{
+	(void)DeltaTime;
+	// What runs this frame: action and touch handlers in the order of their events, then axes.
+	struct FPendingEvent
+	{
+		uint32 Sequence;
+		const FInputActionBinding* Action;
+		const FInputTouchBinding* Touch;
+		FKey Key;
+		ETouchIndex::Type FingerIndex;
+		FVector Location;
+	};
+	thread_local std::vector<FPendingEvent> Events;
+	thread_local std::vector<std::pair<FInputAxisBinding*, float>> Axes;
+	Events.clear();
+	Axes.clear();
+
+	for (auto It = InputStack.rbegin(); It != InputStack.rend(); ++It)
+	{
+		UInputComponent* Component = *It;
+		if (!Component || Component->IsPendingKill())
+		{
+			continue;
+		}
+		for (const FInputActionBinding& Binding : Component->GetActionBindings())
+		{
+			for (FKeyEvent& Event : FrameKeyEvents)
+			{
+				if (Event.bConsumed || Event.Event != Binding.KeyEvent)
+				{
+					continue;
+				}
+				const bool bMapped = std::any_of(ActionMappings.begin(), ActionMappings.end(),
+					[&](const FInputActionKeyMapping& Mapping) { return Mapping.ActionName == Binding.ActionName && Mapping.Key == Event.Key; });
+				if (!bMapped || (bGamePaused && !Binding.bExecuteWhenPaused))
+				{
+					continue;
+				}
+				if (Binding.IsPaired())
+				{
+					// One key at a time holds a paired action: its press takes it, its release frees it.
+					auto Held = std::find_if(HeldPairedActions.begin(), HeldPairedActions.end(), [&](const auto& Entry) { return Entry.first == Binding.ActionName; });
+					if (Event.Event == IE_Pressed)
+					{
+						if (Held != HeldPairedActions.end() && !(Held->second == Event.Key))
+						{
+							continue;
+						}
+						if (Held == HeldPairedActions.end())
+						{
+							HeldPairedActions.emplace_back(Binding.ActionName, Event.Key);
+						}
+					}
+					else if (Event.Event == IE_Released)
+					{
+						if (Held == HeldPairedActions.end() || !(Held->second == Event.Key))
+						{
+							continue;
+						}
+						HeldPairedActions.erase(Held);
+					}
+				}
+				Events.push_back({Event.Sequence, &Binding, nullptr, Event.Key, ETouchIndex::Touch1, FVector()});
+				if (Binding.bConsumeInput)
+				{
+					Event.bConsumed = true;
+				}
+			}
+		}
+		for (const FInputTouchBinding& Binding : Component->GetTouchBindings())
+		{
+			for (FTouchEvent& Event : FrameTouchEvents)
+			{
+				if (Event.bConsumed || Event.Event != Binding.KeyEvent || (bGamePaused && !Binding.bExecuteWhenPaused))
+				{
+					continue;
+				}
+				Events.push_back({Event.Sequence, nullptr, &Binding, FKey(), Event.FingerIndex, Event.Location});
+				if (Binding.bConsumeInput)
+				{
+					Event.bConsumed = true;
+				}
+			}
+		}
+		for (FInputAxisBinding& Binding : Component->GetAxisBindings())
+		{
+			const float Value = (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : GetAxisValue(Binding, Binding.bConsumeInput);
+			Axes.emplace_back(&Binding, Value);
+		}
+		if (Component->bBlockInput)
+		{
+			break;
+		}
+	}
+
+	std::stable_sort(Events.begin(), Events.end(), [](const FPendingEvent& A, const FPendingEvent& B) { return A.Sequence < B.Sequence; });
+	for (const FPendingEvent& Event : Events)
+	{
+		if (Event.Action)
+		{
+			Event.Action->ActionDelegate.Execute(Event.Key);
+			continue;
+		}
+		const FInputTouchHandlerSignature* Delegate = Event.Touch->TouchDelegate.GetDelegate();
+		if (Delegate && Delegate->IsBound())
+		{
+			Delegate->Execute(Event.FingerIndex, Event.Location);
+		}
+	}
+	for (auto& [Binding, Value] : Axes)
+	{
+		Binding->AxisValue = Value;
+		const FInputAxisHandlerSignature* Delegate = Binding->AxisDelegate.GetDelegate();
+		if (Delegate && Delegate->IsBound())
+		{
+			Delegate->Execute(Value);
+		}
+	}
+
+	FrameKeyEvents.clear();
+	FrameTouchEvents.clear();
+	for (FKeyState& State : KeyStates)
+	{
+		State.FrameDelta = 0.f;
+		State.bConsumed = false;
+	}
+}

@@ -1,0 +1,19 @@
+// UCameraComponent: a view point. With bUsePawnControlRotation it takes the owning pawn's control
+// rotation; otherwise it keeps the place and rotation that its parent gives it.
+#pragma once
+
+#include "Components/SceneComponent.h"
+#include "CameraComponent.generated.h"
+
+UCLASS()
+class UCameraComponent : public USceneComponent
+{
+	GENERATED_BODY()
+public:
+	explicit UCameraComponent(const FObjectInitializer& ObjectInitializer);
+
+	float FieldOfView = 90.f;
+	bool bUsePawnControlRotation = false;
+
+	void TickComponent(float DeltaTime) override;
+};

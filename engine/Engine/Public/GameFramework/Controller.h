@@ -1,0 +1,33 @@
+// AController: what possesses a pawn and holds the rotation the pawn is controlled with.
+#pragma once
+
+#include "GameFramework/Actor.h"
+#include "Controller.generated.h"
+
+class APawn;
+
+UCLASS(Abstract, NotPlaceable)
+class AController : public AActor
+{
+	GENERATED_BODY()
+public:
+	explicit AController(const FObjectInitializer& ObjectInitializer);
+
+	virtual FRotator GetControlRotation() const { return ControlRotation; }
+	virtual void SetControlRotation(const FRotator& NewRotation) { ControlRotation = NewRotation; }
+	APawn* GetPawn() const { return Pawn; }
+
+	// Takes InPawn: un-possesses the current pawn and InPawn's controller first.
+	virtual void Possess(APawn* InPawn);
+	// Lets go of the pawn, which loses its controller.
+	virtual void UnPossess();
+	// True when this controller runs on this machine for a local player.
+	virtual bool IsLocalController() const { return false; }
+	bool IsLocalPlayerController() const;
+
+	void Destroy() override;
+
+protected:
+	FRotator ControlRotation;
+	APawn* Pawn = nullptr;
+};

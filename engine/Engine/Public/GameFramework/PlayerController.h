@@ -1,0 +1,60 @@
+// APlayerController: a player's controller. Each frame its input processing walks its input stack
+// (pushed components above, the pawn's input component lowest) and then applies the frame's view
+// input to the control rotation. A remote player's controller is not local and binds no input.
+#pragma once
+
+#include "GameFramework/Controller.h"
+#include "PlayerController.generated.h"
+
+class UInputComponent;
+class UPlayerInput;
+
+UCLASS()
+class APlayerController : public AController
+{
+	GENERATED_BODY()
+public:
+	explicit APlayerController(const FObjectInitializer& ObjectInitializer);
+
+	bool IsLocalController() const override { return bIsLocalPlayerController; }
+	// Set by whoever makes the controller: false for a remote player's.
+	bool bIsLocalPlayerController = true;
+
+	float InputYawScale = 2.5f;
+	float InputPitchScale = -2.5f;
+	float InputRollScale = 1.f;
+	// This frame's view input, applied to the control rotation by UpdateRotation.
+	FRotator RotationInput;
+	void AddYawInput(float Val) { RotationInput.Yaw += !IsLookInputIgnored() ? Val * InputYawScale : 0.f; }
+	void AddPitchInput(float Val) { RotationInput.Pitch += !IsLookInputIgnored() ? Val * InputPitchScale : 0.f; }
+	void AddRollInput(float Val) { RotationInput.Roll += !IsLookInputIgnored() ? Val * InputRollScale : 0.f; }
+
+	void SetIgnoreMoveInput(bool bNewMoveInput) { bIgnoreMoveInput = bNewMoveInput; }
+	void SetIgnoreLookInput(bool bNewLookInput) { bIgnoreLookInput = bNewLookInput; }
+	bool IsMoveInputIgnored() const { return bIgnoreMoveInput; }
+	bool IsLookInputIgnored() const { return bIgnoreLookInput; }
+
+	void Possess(APawn* InPawn) override;
+	void UnPossess() override;
+	// Restarts NewPawn on this side: it becomes the controller's pawn and runs its client restart.
+	virtual void ClientRestart(APawn* NewPawn);
+
+	// Pauses or resumes the game of this controller's world.
+	bool SetPause(bool bPause);
+	bool IsPaused() const;
+
+	UPlayerInput* PlayerInput = nullptr;
+	// Components above the pawn's, last pushed first.
+	void PushInputComponent(UInputComponent* Input);
+	bool PopInputComponent(UInputComponent* Input);
+	// Runs this frame's input: the player input over the input stack, then the view rotation.
+	void PlayerTick(float DeltaTime);
+	void UpdateRotation(float DeltaTime);
+
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+
+private:
+	std::vector<UInputComponent*> CurrentInputStack;
+	bool bIgnoreMoveInput = false;
+	bool bIgnoreLookInput = false;
+};

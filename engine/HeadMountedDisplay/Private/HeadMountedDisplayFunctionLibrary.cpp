@@ -1,0 +1,31 @@
+#include "HeadMountedDisplayFunctionLibrary.h"
+
+namespace
+{
+IXRTrackingSystem* GXRSystem = nullptr;
+}
+
+IXRTrackingSystem* GetXRTrackingSystem()
+{
+	return GXRSystem;
+}
+
+void SetXRTrackingSystem(IXRTrackingSystem* System)
+{
+	GXRSystem = System;
+}
+
+void UHeadMountedDisplayFunctionLibrary::ResetOrientationAndPosition(float Yaw, EOrientPositionSelector::Type Options)
+{
+	IXRTrackingSystem* System = GetXRTrackingSystem();
+	if (!System)
+	{
+		return;
+	}
+	switch (Options)
+	{
+	case EOrientPositionSelector::Orientation: System->ResetOrientation(Yaw); break;
+	case EOrientPositionSelector::Position: System->ResetPosition(); break;
+	default: System->ResetOrientationAndPosition(Yaw); break;
+	}
+}

@@ -1,0 +1,5 @@
+#include "VeskarinGameMode.h"
+
+AVeskarinGameMode::AVeskarinGameMode() : AGameModeBase(FObjectInitializer::Get())
+{
+}
