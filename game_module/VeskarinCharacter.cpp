@@ -62,8 +62,8 @@ void AVeskarinCharacter::BindPlayerInput(UInputComponent* PlayerInputComponent)
 
 void AVeskarinCharacter::HandleMoveForward(float Value)
 {
-	// A NaN compares unequal to everything, so "== 0" would let it through; "!(Value != 0)" does not.
-	if (Controller == nullptr || !(Value != 0.f))
+	// Neither less nor greater than zero: 0, -0 and NaN (unordered) all move nothing.
+	if (Controller == nullptr || !(Value < 0.f || Value > 0.f))
 	{
 		return;
 	}
@@ -74,7 +74,7 @@ void AVeskarinCharacter::HandleMoveForward(float Value)
 
 void AVeskarinCharacter::HandleMoveRight(float Value)
 {
-	if (Controller == nullptr || !(Value != 0.f))
+	if (Controller == nullptr || !(Value < 0.f || Value > 0.f))
 	{
 		return;
 	}

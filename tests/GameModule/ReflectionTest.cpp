@@ -17,7 +17,7 @@
 
 UClass* Z_Construct_UClass_AVeskarinCharacter();
 UClass* Z_Construct_UClass_AVeskarinGameMode();
-UPackage* Z_Construct_UPackage__Script_Veskarin();
+UPackage* Z_Construct_UPackage_Script_Veskarin();
 
 namespace
 {
@@ -54,13 +54,13 @@ TEST_F(Reflection, EveryCachedOperationReturnsTheSameObjectAndCreatesNothing)
 {
 	UClass* Character = Z_Construct_UClass_AVeskarinCharacter();
 	UClass* GameMode = Z_Construct_UClass_AVeskarinGameMode();
-	UPackage* Package = Z_Construct_UPackage__Script_Veskarin();
+	UPackage* Package = Z_Construct_UPackage_Script_Veskarin();
 	const int32 Objects = GUObjectArray.GetObjectCount();
 	const uint64 Allocations = FMemory::GetThreadAllocationCount();
 
 	EXPECT_EQ(Z_Construct_UClass_AVeskarinCharacter(), Character);
 	EXPECT_EQ(Z_Construct_UClass_AVeskarinGameMode(), GameMode);
-	EXPECT_EQ(Z_Construct_UPackage__Script_Veskarin(), Package);
+	EXPECT_EQ(Z_Construct_UPackage_Script_Veskarin(), Package);
 	EXPECT_EQ(AVeskarinCharacter::StaticClass(), Character);
 	EXPECT_EQ(AVeskarinGameMode::StaticClass(), GameMode);
 	EXPECT_EQ(GUObjectArray.GetObjectCount(), Objects);

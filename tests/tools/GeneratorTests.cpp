@@ -371,7 +371,7 @@ TEST_F(GoodModule, ClassParamsListPropertiesInDeclarationOrderWithOffsets)
 {
 	const std::string character = statics("VeskarinCharacter", "AVeskarinCharacter");
 	EXPECT_NE(character.find("static UObject* Dependency0() { return Z_Construct_UClass_ACharacter(); }"), std::string::npos);
-	EXPECT_NE(character.find("static UObject* Dependency1() { return Z_Construct_UPackage__Script_Veskarin(); }"), std::string::npos);
+	EXPECT_NE(character.find("static UObject* Dependency1() { return Z_Construct_UPackage_Script_Veskarin(); }"), std::string::npos);
 	EXPECT_NE(character.find("DependentSingletons[] = { &Dependency0, &Dependency1 };"), std::string::npos);
 	EXPECT_NE(character.find("PropPointers[] = { &NewProp_CameraBoom, &NewProp_FollowCamera, &NewProp_BaseTurnRate, "
 							 "&NewProp_WalkSpeed, &NewProp_Portrait, &NewProp_Loadout };"),
@@ -413,7 +413,7 @@ TEST_F(GoodModule, SourceIncludesItsHeaderAndQueuesClassesInHeaderOrder)
 	}
 
 	const std::string init = space.read("out/Veskarin.init.gen.cpp");
-	EXPECT_NE(init.find("UPackage* Z_Construct_UPackage__Script_Veskarin()\n{"), std::string::npos);
+	EXPECT_NE(init.find("UPackage* Z_Construct_UPackage_Script_Veskarin()\n{"), std::string::npos);
 	EXPECT_NE(init.find("\"/Script/Veskarin\", nullptr, 0, PKG_CompiledIn, 0x"), std::string::npos);
 	EXPECT_NE(init.find("UE4CodeGen_Private::ConstructUPackage(ReturnPackage, PackageParams);"), std::string::npos);
 }
@@ -571,6 +571,8 @@ INSTANTIATE_TEST_SUITE_P(Headers, BadInput,
 		ErrorCase{"UnknownBase", badHeader("UCLASS()\nclass AFoo : public APawn"), "Bad.h:6: error: unknown base class 'APawn'"},
 		ErrorCase{"ClassAlreadyInManifest", badHeader("UCLASS()\nclass AActor : public UObject"),
 			"Bad.h:6: error: class 'AActor' is already declared at Engine.reflect:3"},
+		ErrorCase{"SameReflectedName", badHeader("UCLASS()\nclass UActor : public UObject"),
+			"Bad.h:6: error: class 'UActor' has the same reflected name 'Actor' as 'AActor' at Engine.reflect:3"},
 		ErrorCase{"MissingGeneratedBody", "#include \"Bad.generated.h\"\n\nUCLASS()\nclass AFoo : public AActor\n{\n\tfloat X;\n};\n",
 			"Bad.h:4: error: class 'AFoo' has no GENERATED_BODY()"},
 		ErrorCase{"MissingGeneratedInclude", "#pragma once\n#include \"CoreMinimal.h\"\n\nUCLASS()\nclass AFoo : public AActor\n{\n\tGENERATED_BODY()\n};\n",

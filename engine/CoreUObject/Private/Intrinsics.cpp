@@ -5,7 +5,7 @@
 #include "UObject/GeneratedCppIncludes.h"
 #include "UObject/Package.h"
 
-UPackage* Z_Construct_UPackage__Script_CoreUObject()
+UPackage* Z_Construct_UPackage_Script_CoreUObject()
 {
 	static UPackage* ReturnPackage = nullptr;
 	if (!ReturnPackage)
@@ -24,7 +24,7 @@ UPackage* Z_Construct_UPackage__Script_CoreUObject()
 		if (!OuterClass) \
 		{ \
 			static constexpr UE4CodeGen_Private::FDependencyFunc Dependencies[] = { \
-				[]() -> UObject* { return TSuperConstruct(); }, []() -> UObject* { return Z_Construct_UPackage__Script_CoreUObject(); }}; \
+				[]() -> UObject* { return TSuperConstruct(); }, []() -> UObject* { return Z_Construct_UPackage_Script_CoreUObject(); }}; \
 			static constexpr UE4CodeGen_Private::FClassParams ClassParams = { \
 				&TClass::StaticClass, nullptr, Dependencies, 2, nullptr, 0, TClassFlags}; \
 			UE4CodeGen_Private::ConstructUClass(OuterClass, ClassParams); \

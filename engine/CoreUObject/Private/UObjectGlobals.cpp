@@ -151,7 +151,12 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 		Outer = GetTransientPackage();
 	}
 	const FName Name = Params.Name.IsNone() ? MakeUniqueObjectName(Outer, Class) : Params.Name;
-	checkf(!FindInOuter(nullptr, Outer, Name), TEXT("Cannot create object %s: its outer already holds one of that name"), *Name.ToString());
+	if (UObject* Existing = FindInOuter(nullptr, Outer, Name))
+	{
+		// A destroyed object gives up its name to its successor (a pawn's next input component).
+		checkf(Existing->IsPendingKill(), TEXT("Cannot create object %s: its outer already holds one of that name"), *Name.ToString());
+		Existing->Rename(MakeUniqueObjectName(Outer, Existing->GetClass()));
+	}
 
 	UObject* Object = static_cast<UObject*>(FMemory::Malloc(static_cast<SIZE_T>(Class->PropertiesSize), static_cast<uint32>(Class->MinAlignment)));
 	checkf(Object, TEXT("Out of memory constructing %s"), *Name.ToString());

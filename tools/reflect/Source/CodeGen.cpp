@@ -28,7 +28,8 @@ std::string identifierFrom(const std::string& text)
 
 std::string packageConstruct(const ModuleNames& names)
 {
-	return "Z_Construct_UPackage_" + identifierFrom(names.package);
+	// The package name starts with a slash, which becomes the underscore after "UPackage".
+	return "Z_Construct_UPackage" + identifierFrom(names.package);
 }
 
 std::string classConstruct(const std::string& className)

@@ -181,7 +181,7 @@ private:
 		}
 	}
 
-	// NAME(spec, spec = value, meta = (...))
+	// MACRO(Word, Word = value, meta = (...))
 	std::vector<Specifier> parseSpecifiers(const Token& macro)
 	{
 		const Token& open = next();

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace reflect
 {
@@ -26,7 +27,12 @@ public:
 		const auto found = classes.find(record.name);
 		if (found == classes.end())
 		{
-			classes[record.name] = KnownClass{record.baseName, record.flags, record.file + ":" + std::to_string(record.line)};
+			const std::string where = record.file + ":" + std::to_string(record.line);
+			if (const std::string clash = claimReflectedName(record.name, where); !clash.empty())
+			{
+				errors.push_back(Diagnostic{record.file, record.line, clash});
+			}
+			classes[record.name] = KnownClass{record.baseName, record.flags, where};
 		}
 		else if (found->second.baseName != record.baseName || found->second.flags != record.flags)
 		{
@@ -45,7 +51,12 @@ public:
 				"class '" + decl.name + "' is already declared at " + found->second.where});
 			return;
 		}
-		classes[decl.name] = KnownClass{decl.baseName, decl.specifierFlags, header.path + ":" + std::to_string(decl.nameLine)};
+		const std::string where = header.path + ":" + std::to_string(decl.nameLine);
+		if (const std::string clash = claimReflectedName(decl.name, where); !clash.empty())
+		{
+			errors.push_back(Diagnostic{header.path, decl.nameLine, clash});
+		}
+		classes[decl.name] = KnownClass{decl.baseName, decl.specifierFlags, where};
 	}
 
 	bool contains(const std::string& name) const
@@ -69,7 +80,21 @@ public:
 	}
 
 private:
+	// The engine names a class without its A/U prefix, so AFoo and UFoo would collide.
+	// Returns the problem, if any.
+	std::string claimReflectedName(const std::string& name, const std::string& where)
+	{
+		const auto [found, added] = reflectedNames.emplace(name.substr(1), std::make_pair(name, where));
+		if (added)
+		{
+			return "";
+		}
+		return "class '" + name + "' has the same reflected name '" + found->first + "' as '" + found->second.first + "' at " +
+			found->second.second;
+	}
+
 	std::map<std::string, KnownClass> classes;
+	std::map<std::string, std::pair<std::string, std::string>> reflectedNames; // name without prefix -> declared name, where
 };
 
 } // namespace

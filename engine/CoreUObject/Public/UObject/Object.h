@@ -35,6 +35,8 @@ public:
 	// The outermost object, a package.
 	UPackage* GetOutermost() const;
 	int32 GetUniqueID() const { return InternalIndex; }
+	// Gives the object a new name in its outer.
+	void Rename(FName NewName) { NamePrivate = NewName; }
 
 	EObjectFlags GetFlags() const { return ObjectFlags; }
 	bool HasAnyFlags(EObjectFlags Flags) const { return (ObjectFlags & Flags) != RF_NoFlags; }

@@ -41,6 +41,8 @@ public:
 	// actor and its ticking components.
 	void Tick(float DeltaSeconds);
 	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+	// The frame's length; Tick sets it.
+	float DeltaTimeSeconds = 0.f;
 	float GetTimeSeconds() const { return TimeSeconds; }
 
 	bool IsPaused() const { return bPaused; }
@@ -54,7 +56,6 @@ public:
 private:
 	std::vector<AActor*> Actors;
 	AGameModeBase* AuthorityGameMode = nullptr;
-	float DeltaTimeSeconds = 0.f;
 	float TimeSeconds = 0.f;
 	bool bPaused = false;
 };

@@ -1,0 +1,247 @@
+// The character's input set-up, through the engine's road: possession, client restart, keys mapped
+// in the player's input, and frames of input processing.
+#include "GameFramework/CharacterMovementComponent.h"
+#include "PlayerFixture.h"
+#include "TestActors.h"
+
+#include <set>
+
+namespace
+{
+using InputSetup = PlayerFixture;
+
+struct FActionRow
+{
+	const TCHAR* Name;
+	EInputEvent Event;
+	bool bPaired;
+};
+
+TEST_F(InputSetup, PossessionByALocalPlayerBindsTheElevenInputs)
+{
+	UInputComponent* Component = Character->InputComponent;
+	ASSERT_NE(Component, nullptr);
+	EXPECT_EQ(Component->GetFName(), FName(TEXT("PawnInputComponent0")));
+	EXPECT_EQ(Component->GetOuter(), Character);
+	EXPECT_TRUE(Component->IsRegistered());
+
+	const FActionRow Actions[] = {{TEXT("Jump"), IE_Pressed, true}, {TEXT("Jump"), IE_Released, true}, {TEXT("ResetVR"), IE_Pressed, false}};
+	ASSERT_EQ(Component->GetActionBindings().size(), 3u);
+	for (SIZE_T I = 0; I < 3; ++I)
+	{
+		const FInputActionBinding& Binding = Component->GetActionBindings()[I];
+		EXPECT_EQ(Binding.ActionName, FName(Actions[I].Name));
+		EXPECT_EQ(Binding.KeyEvent, Actions[I].Event);
+		EXPECT_EQ(Binding.IsPaired(), Actions[I].bPaired);
+		EXPECT_TRUE(Binding.bConsumeInput);
+		EXPECT_FALSE(Binding.bExecuteWhenPaused);
+		EXPECT_EQ(Binding.ActionDelegate.GetBoundType(), FInputActionUnifiedDelegate::EBoundDelegate::Delegate);
+	}
+
+	const TCHAR* Axes[] = {TEXT("MoveForward"), TEXT("MoveRight"), TEXT("Turn"), TEXT("TurnRate"), TEXT("LookUp"), TEXT("LookUpRate")};
+	ASSERT_EQ(Component->GetAxisBindings().size(), 6u);
+	for (SIZE_T I = 0; I < 6; ++I)
+	{
+		const FInputAxisBinding& Binding = Component->GetAxisBindings()[I];
+		EXPECT_EQ(Binding.AxisName, FName(Axes[I]));
+		EXPECT_TRUE(Binding.bConsumeInput);
+		EXPECT_FALSE(Binding.bExecuteWhenPaused);
+		EXPECT_EQ(Binding.AxisDelegate.GetDelegateHolder().GetSharedReferenceCount(), 1);
+		EXPECT_FALSE(Binding.AxisDelegate.GetDynamicDelegateHolder().IsValid());
+		EXPECT_EQ(Binding.AxisValue, 0.f);
+	}
+
+	ASSERT_EQ(Component->GetTouchBindings().size(), 2u);
+	EXPECT_EQ(Component->GetTouchBindings()[0].KeyEvent, IE_Pressed);
+	EXPECT_EQ(Component->GetTouchBindings()[1].KeyEvent, IE_Released);
+	for (const FInputTouchBinding& Binding : Component->GetTouchBindings())
+	{
+		EXPECT_TRUE(Binding.bConsumeInput);
+		EXPECT_FALSE(Binding.bExecuteWhenPaused);
+	}
+}
+
+TEST_F(InputSetup, EveryDelegateHasItsOwnNonZeroHandleAndACopyKeepsIt)
+{
+	UInputComponent* Component = Character->InputComponent;
+	std::set<uint64> Handles;
+	for (const FInputActionBinding& Binding : Component->GetActionBindings())
+	{
+		Handles.insert(Binding.ActionDelegate.GetDelegate().GetHandle().GetID());
+	}
+	for (const FInputAxisBinding& Binding : Component->GetAxisBindings())
+	{
+		Handles.insert(Binding.AxisDelegate.GetDelegate()->GetHandle().GetID());
+	}
+	for (const FInputTouchBinding& Binding : Component->GetTouchBindings())
+	{
+		Handles.insert(Binding.TouchDelegate.GetDelegate()->GetHandle().GetID());
+	}
+	EXPECT_EQ(Handles.size(), 11u);
+	EXPECT_EQ(Handles.count(0), 0u);
+
+	const FInputAxisHandlerSignature Copy = *Component->GetAxisBindings()[0].AxisDelegate.GetDelegate();
+	EXPECT_EQ(Copy.GetHandle(), Component->GetAxisBindings()[0].AxisDelegate.GetDelegate()->GetHandle());
+}
+
+TEST_F(InputSetup, ControllersThatAreNotALocalPlayerBindNothing)
+{
+	AVeskarinCharacter* ByAI = World->SpawnActor<AVeskarinCharacter>();
+	World->SpawnActor<ACountingController>()->Possess(ByAI);
+	EXPECT_EQ(ByAI->InputComponent, nullptr);
+
+	AVeskarinCharacter* ByRemote = World->SpawnActor<AVeskarinCharacter>();
+	APlayerController* Remote = World->SpawnActor<APlayerController>();
+	Remote->bIsLocalPlayerController = false;
+	Remote->Possess(ByRemote);
+	EXPECT_EQ(ByRemote->GetController(), Remote);
+	EXPECT_EQ(ByRemote->InputComponent, nullptr);
+}
+
+TEST_F(InputSetup, RestartsBindOncePerInputComponent)
+{
+	UInputComponent* First = Character->InputComponent;
+	Player->ClientRestart(Character);
+	EXPECT_EQ(Character->InputComponent, First);
+	EXPECT_EQ(First->GetAxisBindings().size(), 6u);
+
+	Player->UnPossess();
+	EXPECT_EQ(Character->InputComponent, nullptr);
+	EXPECT_TRUE(First->IsPendingKill());
+	Player->Possess(Character);
+	ASSERT_NE(Character->InputComponent, nullptr);
+	EXPECT_NE(Character->InputComponent, First);
+	EXPECT_EQ(Character->InputComponent->GetActionBindings().size(), 3u);
+	EXPECT_EQ(Character->InputComponent->GetAxisBindings().size(), 6u);
+	EXPECT_EQ(Character->InputComponent->GetTouchBindings().size(), 2u);
+
+	// One press after re-possession runs one jump, and one release stops it.
+	Input->InputKey(Keys::SpaceBar, IE_Pressed);
+	InputFrame();
+	EXPECT_TRUE(Character->bPressedJump);
+	Input->InputKey(Keys::SpaceBar, IE_Released);
+	InputFrame();
+	EXPECT_FALSE(Character->bPressedJump);
+}
+
+TEST_F(InputSetup, KeysAndTouchesJumpAndStop)
+{
+	Input->InputKey(Keys::Gamepad_FaceButton_Bottom, IE_Pressed);
+	InputFrame();
+	EXPECT_TRUE(Character->bPressedJump);
+	Input->InputKey(Keys::Gamepad_FaceButton_Bottom, IE_Released);
+	InputFrame();
+	EXPECT_FALSE(Character->bPressedJump);
+
+	const ETouchIndex::Type Fingers[] = {ETouchIndex::Touch1, ETouchIndex::Touch7};
+	const FVector Places[] = {FVector(), FVector(812.f, -3.f, 0.f)};
+	for (SIZE_T I = 0; I < 2; ++I)
+	{
+		Input->InputTouch(Fingers[I], ETouchType::Began, Places[I]);
+		InputFrame();
+		EXPECT_TRUE(Character->bPressedJump);
+		Input->InputTouch(Fingers[I], ETouchType::Ended, Places[I]);
+		InputFrame();
+		EXPECT_FALSE(Character->bPressedJump);
+	}
+}
+
+TEST_F(InputSetup, OnlyPressingResetVRResetsTheDisplay)
+{
+	Input->InputKey(Keys::R, IE_Pressed);
+	InputFrame();
+	ASSERT_EQ(Tracker.Resets.size(), 1u);
+	EXPECT_EQ(Tracker.Resets[0].What, EOrientPositionSelector::OrientationAndPosition);
+	Input->InputKey(Keys::R, IE_Released);
+	InputFrame();
+	EXPECT_EQ(Tracker.Resets.size(), 1u);
+}
+
+TEST_F(InputSetup, TurnPassesTheValueAndTurnRateScalesIt)
+{
+	const float Frame = 0.02f;
+	Player->SetControlRotation(FRotator());
+	Input->InputAxisDelta(Keys::MouseX, 0.5f);
+	InputFrame(Frame);
+	EXPECT_FLOAT_EQ(Player->GetControlRotation().Yaw, 0.5f);
+
+	Input->InputAxis(Keys::Gamepad_RightX, 0.5f);
+	InputFrame(Frame);
+	EXPECT_NEAR(Player->GetControlRotation().Yaw, 0.5f + 0.5f * 45.f * Frame, 1.e-4f);
+	Input->InputAxis(Keys::Gamepad_RightX, 0.f);
+
+	Input->InputAxisDelta(Keys::MouseY, -2.f);
+	InputFrame(Frame);
+	EXPECT_FLOAT_EQ(Player->GetControlRotation().Pitch, -2.f);
+	Input->InputAxis(Keys::Gamepad_RightY, 1.f);
+	InputFrame(Frame);
+	EXPECT_NEAR(Player->GetControlRotation().Pitch, -2.f + 45.f * Frame, 1.e-4f);
+}
+
+TEST_F(InputSetup, HeldKeysMoveAlongTheView)
+{
+	Player->SetControlRotation(FRotator(-20.f, 90.f, 0.f));
+	Input->InputKey(Keys::W, IE_Pressed);
+	Input->InputKey(Keys::A, IE_Pressed);
+	InputFrame();
+	EXPECT_TRUE(Character->GetPendingMovementInputVector().Equals(FVector(1.f, 1.f, 0.f), 1.e-5f));
+}
+
+TEST_F(InputSetup, WhilePausedOnlyAxesRunAndTheyReadZero)
+{
+	Player->SetPause(true);
+	Input->InputKey(Keys::SpaceBar, IE_Pressed);
+	Input->InputKey(Keys::R, IE_Pressed);
+	Input->InputKey(Keys::W, IE_Pressed);
+	Input->InputTouch(ETouchIndex::Touch1, ETouchType::Began, FVector());
+	Input->InputAxisDelta(Keys::MouseX, 3.f);
+	InputFrame();
+	EXPECT_FALSE(Character->bPressedJump);
+	EXPECT_TRUE(Tracker.Resets.empty());
+	EXPECT_EQ(Character->GetPendingMovementInputVector(), FVector());
+	EXPECT_EQ(Player->GetControlRotation().Yaw, 0.f);
+	for (const FInputAxisBinding& Binding : Character->InputComponent->GetAxisBindings())
+	{
+		EXPECT_EQ(Binding.AxisValue, 0.f);
+	}
+
+	Player->SetPause(false);
+	InputFrame();
+	EXPECT_TRUE(Character->GetPendingMovementInputVector().Equals(FVector(1.f, 0.f, 0.f), 1.e-5f)); // W is still held
+}
+
+TEST_F(InputSetup, ADestroyedCharacterGetsNoCallsAndReportsNothing)
+{
+	UInputComponent* Component = Character->InputComponent;
+	const FInputTouchHandlerSignature Touch = *Component->GetTouchBindings()[0].TouchDelegate.GetDelegate();
+	Character->MarkPendingKill();
+
+	Input->InputKey(Keys::SpaceBar, IE_Pressed);
+	Input->InputKey(Keys::W, IE_Pressed);
+	Input->InputTouch(ETouchIndex::Touch1, ETouchType::Began, FVector());
+	InputFrame();
+	EXPECT_FALSE(Character->bPressedJump);
+	EXPECT_EQ(Character->GetPendingMovementInputVector(), FVector());
+	EXPECT_FALSE(Touch.IsBound());
+	EXPECT_FALSE(Touch.ExecuteIfBound(ETouchIndex::Touch1, FVector()));
+	EXPECT_EQ(Component->GetAxisBindings().size(), 6u); // the bindings stay
+}
+
+TEST_F(InputSetup, ASteadyFrameAllocatesNothing)
+{
+	Input->InputKey(Keys::W, IE_Pressed);
+	Input->InputAxis(Keys::Gamepad_RightX, 0.3f);
+	for (int32 I = 0; I < 3; ++I)
+	{
+		Input->InputAxisDelta(Keys::MouseX, 1.f);
+		World->Tick(1.f / 60.f);
+	}
+	const uint64 Before = FMemory::GetThreadAllocationCount();
+	for (int32 I = 0; I < 10; ++I)
+	{
+		Input->InputAxisDelta(Keys::MouseX, 1.f);
+		World->Tick(1.f / 60.f);
+	}
+	EXPECT_EQ(FMemory::GetThreadAllocationCount(), Before);
+}
+}
