@@ -45,7 +45,7 @@ case "${1:-}" in
     ;;
   test)
     need_packages "${native_packages[@]}" "${windows_packages[@]}"
-    for preset in linux linux-asan; do
+    for preset in linux linux-asan linux-tsan; do
       echo "== $preset"
       cmake --workflow --preset "$preset"
     done

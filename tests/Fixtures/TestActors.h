@@ -19,3 +19,20 @@ public:
 	}
 	mutable int32 ControlRotationCalls = 0;
 };
+
+// An object whose constructor runs what a test gives it, so that code meant for constructors runs
+// inside one.
+UCLASS()
+class UConstructorProbe : public UObject
+{
+	GENERATED_BODY()
+public:
+	explicit UConstructorProbe(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
+	{
+		if (Action)
+		{
+			Action();
+		}
+	}
+	static inline void (*Action)() = nullptr;
+};

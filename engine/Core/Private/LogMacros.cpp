@@ -62,12 +62,21 @@ void FOutputDeviceRedirector::Serialize(const TCHAR* Message, ELogVerbosity::Typ
 	std::lock_guard Lock(LogState().Mutex);
 	if (LogState().bConsole)
 	{
-		FString Line = FString(Category) + TEXT(": ");
+		FString Line;
+		if (Category && *Category)
+		{
+			Line += FString(Category) + TEXT(": ");
+		}
 		if (Verbosity != ELogVerbosity::Log)
 		{
 			Line += FString(ELogVerbosity::ToString(Verbosity)) + TEXT(": ");
 		}
 		Line += Message;
+		// A message that ends its own line gets no second line break.
+		if (!Line.IsEmpty() && Line[Line.Len() - 1] == '\n')
+		{
+			Line = Line.Left(Line.Len() - 1);
+		}
 		std::FILE* Stream = Verbosity <= ELogVerbosity::Warning ? stderr : stdout;
 		std::fprintf(Stream, "%s\n", Line.ToUtf8().c_str());
 		std::fflush(Stream);

@@ -6,6 +6,10 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
+#include "UObjectInternal.h"
+
+#include <mutex>
+#include <unordered_map>
 
 UObject::UObject() : UObject(FObjectInitializer::Get())
 {
@@ -38,11 +42,83 @@ void UObject::Register()
 	{
 		GUObjectArray.IndexToObject(InternalIndex)->SetFlags(EInternalObjectFlags::Native);
 	}
+	UObjectInternal::HashObject(this);
 }
 
 UObject::~UObject()
 {
+	UObjectInternal::UnhashObject(this);
 	GUObjectArray.FreeIndex(InternalIndex);
+}
+
+void UObject::Rename(FName NewName)
+{
+	UObjectInternal::UnhashObject(this);
+	NamePrivate = NewName;
+	UObjectInternal::HashObject(this);
+}
+
+// The index by outer and name.
+
+namespace
+{
+struct FObjectKey
+{
+	const UObject* Outer;
+	FName Name;
+	bool operator==(const FObjectKey& Other) const { return Outer == Other.Outer && Name == Other.Name; }
+};
+struct FObjectKeyHash
+{
+	SIZE_T operator()(const FObjectKey& Key) const { return std::hash<const UObject*>()(Key.Outer) ^ std::hash<FName>()(Key.Name); }
+};
+struct FObjectHash
+{
+	std::mutex Mutex;
+	std::unordered_multimap<FObjectKey, UObject*, FObjectKeyHash> ByOuterAndName;
+	static FObjectHash& Get()
+	{
+		static FObjectHash* Hash = new FObjectHash;
+		return *Hash;
+	}
+};
+}
+
+void UObjectInternal::HashObject(UObject* Object)
+{
+	FObjectHash& Hash = FObjectHash::Get();
+	std::lock_guard Lock(Hash.Mutex);
+	Hash.ByOuterAndName.emplace(FObjectKey{Object->GetOuter(), Object->GetFName()}, Object);
+}
+
+void UObjectInternal::UnhashObject(UObject* Object)
+{
+	FObjectHash& Hash = FObjectHash::Get();
+	std::lock_guard Lock(Hash.Mutex);
+	auto [First, Last] = Hash.ByOuterAndName.equal_range(FObjectKey{Object->GetOuter(), Object->GetFName()});
+	for (auto It = First; It != Last; ++It)
+	{
+		if (It->second == Object)
+		{
+			Hash.ByOuterAndName.erase(It);
+			return;
+		}
+	}
+}
+
+UObject* UObjectInternal::FindInOuter(UClass* Class, const UObject* Outer, FName Name)
+{
+	FObjectHash& Hash = FObjectHash::Get();
+	std::lock_guard Lock(Hash.Mutex);
+	auto [First, Last] = Hash.ByOuterAndName.equal_range(FObjectKey{Outer, Name});
+	for (auto It = First; It != Last; ++It)
+	{
+		if (!Class || It->second->IsA(Class))
+		{
+			return It->second;
+		}
+	}
+	return nullptr;
 }
 
 void UObject::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
@@ -122,6 +198,7 @@ FUObjectArray& GetUObjectArray()
 
 int32 FUObjectArray::AllocateIndex(UObject* Object)
 {
+	std::lock_guard Lock(Mutex);
 	int32 Index;
 	if (!FreeIndices.empty())
 	{
@@ -130,14 +207,23 @@ int32 FUObjectArray::AllocateIndex(UObject* Object)
 	}
 	else
 	{
-		Index = static_cast<int32>(Items.size());
-		Items.emplace_back();
+		Index = NumElements.load(std::memory_order_relaxed);
+		const int32 Chunk = Index / NumElementsPerChunk;
+		checkf(Chunk < MaxChunks, TEXT("The object array is full (%d objects)"), Index);
+		if (!Chunks[Chunk].load(std::memory_order_relaxed))
+		{
+			Chunks[Chunk].store(new FUObjectItem[NumElementsPerChunk], std::memory_order_release);
+		}
 	}
-	FUObjectItem& Item = Items[static_cast<SIZE_T>(Index)];
+	FUObjectItem& Item = Chunks[Index / NumElementsPerChunk].load(std::memory_order_relaxed)[Index % NumElementsPerChunk];
 	Item.Object = Object;
 	Item.Flags = EInternalObjectFlags::None;
 	Item.SerialNumber = NextSerialNumber++;
-	++LiveObjects;
+	if (Index == NumElements.load(std::memory_order_relaxed))
+	{
+		NumElements.store(Index + 1, std::memory_order_release);
+	}
+	LiveObjects.fetch_add(1, std::memory_order_relaxed);
 	return Index;
 }
 
@@ -148,15 +234,20 @@ void FUObjectArray::FreeIndex(int32 Index)
 	{
 		return;
 	}
+	std::lock_guard Lock(Mutex);
 	Item->Object = nullptr;
 	Item->Flags = EInternalObjectFlags::None;
 	FreeIndices.push_back(Index);
-	--LiveObjects;
+	LiveObjects.fetch_sub(1, std::memory_order_relaxed);
 }
 
 FUObjectItem* FUObjectArray::IndexToObject(int32 Index)
 {
-	return (Index >= 0 && Index < GetObjectArrayNum()) ? &Items[static_cast<SIZE_T>(Index)] : nullptr;
+	if (Index < 0 || Index >= GetObjectArrayNum())
+	{
+		return nullptr;
+	}
+	return &Chunks[Index / NumElementsPerChunk].load(std::memory_order_acquire)[Index % NumElementsPerChunk];
 }
 
 // Weak references.

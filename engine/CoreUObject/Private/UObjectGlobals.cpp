@@ -5,6 +5,7 @@
 #include "UObject/UObjectArray.h"
 #include "UObjectInternal.h"
 
+#include <mutex>
 #include <unordered_map>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObjectGlobals, Log, All);
@@ -111,13 +112,20 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName Subo
 
 namespace
 {
+using UObjectInternal::FindInOuter;
+
 FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
 {
+	static std::mutex Mutex;
 	static std::unordered_map<FName, int32> NextNumber;
 	const FString Base = Class->GetName();
 	for (;;)
 	{
-		const int32 Number = NextNumber[Class->GetFName()]++;
+		int32 Number;
+		{
+			std::lock_guard Lock(Mutex);
+			Number = NextNumber[Class->GetFName()]++;
+		}
 		const FName Candidate(*Base, Number + 1);
 		if (!StaticFindObject(nullptr, Outer, *Candidate.ToString()))
 		{
@@ -126,19 +134,6 @@ FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
 	}
 }
 
-UObject* FindInOuter(UClass* Class, UObject* Outer, FName Name)
-{
-	FUObjectArray& Array = GUObjectArray;
-	for (int32 I = 0; I < Array.GetObjectArrayNum(); ++I)
-	{
-		UObject* Object = Array.IndexToObject(I)->Object;
-		if (Object && Object->GetFName() == Name && Object->GetOuter() == Outer && (!Class || Object->IsA(Class)))
-		{
-			return Object;
-		}
-	}
-	return nullptr;
-}
 }
 
 UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& Params)
@@ -302,8 +297,12 @@ void DeferredRegisterClass(UClass* Class)
 		{
 			const TCHAR* PackageName = Pending[I].PackageName;
 			Pending.erase(Pending.begin() + static_cast<std::ptrdiff_t>(I));
-			Class->ClassPrivate = UClass::StaticClass();
-			Class->OuterPrivate = CreatePackage(PackageName);
+			UClass* ClassClass = UClass::StaticClass();
+			UPackage* Package = CreatePackage(PackageName);
+			UObjectInternal::UnhashObject(Class);
+			Class->ClassPrivate = ClassClass;
+			Class->OuterPrivate = Package;
+			UObjectInternal::HashObject(Class);
 			return;
 		}
 	}

@@ -1,6 +1,9 @@
 #include "LaunchEngineLoop.h"
 
+#include "Engine/PackagedContent.h"
 #include "HAL/PlatformMisc.h"
+#include "Misc/FeedbackContext.h"
+#include "UObject/ConstructorHelpers.h"
 #include "Misc/CoreGlobals.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
@@ -37,6 +40,14 @@ bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOpti
 		{
 			OutOptions.bQuiet = true;
 		}
+		else if (Name.Equals(TEXT("NoContent"), true))
+		{
+			OutOptions.bNoContent = true;
+		}
+		else if (Name.Left(8).Equals(TEXT("Content="), true) && Name.Len() > 8)
+		{
+			OutOptions.ContentFolder = Name.RightChop(8);
+		}
 		else
 		{
 			OutError = FString::Printf(TEXT("Unknown option '%s'"), *Arg);
@@ -57,6 +68,18 @@ bool FEngineLoop::PreInit(const FEngineOptions& Options)
 	UE_LOG(LogInit, Log, TEXT("Target name: %s"), FPlatformMisc::GetUBTTargetName());
 	UE_LOG(LogInit, Log, TEXT("Engine directory: %s"), *FPaths::EngineDir());
 
+	FAppState::SetUnattended(Options.bUnattended);
+	if (!Options.bNoContent)
+	{
+		Content = std::make_unique<FPackagedContent>(Options.ContentFolder.IsEmpty() ? FPlatformProcess::BaseDir() + TEXT("Content") : Options.ContentFolder);
+		SetContentClassLoader(Content.get());
+		UE_LOG(LogInit, Log, TEXT("Packaged content: %s"), *Content->GetRootFolder());
+	}
+	else
+	{
+		UE_LOG(LogInit, Log, TEXT("Running without packaged content"));
+	}
+
 	// The object system starts: every class built into the executable gets its class object and
 	// its default object.
 	ProcessNewlyLoadedUObjects();
@@ -75,6 +98,18 @@ bool FEngineLoop::PreInit(const FEngineOptions& Options)
 		UE_LOG(LogInit, Log, TEXT("Constructed %s: %s"), *Package, *Classes);
 	}
 
+	// What went wrong while the default objects were built is shown to the user once.
+	const std::vector<FString> Errors = GetDefaultPropertiesFeedbackContext().GetErrors();
+	if (!Errors.empty() && !FAppState::IsUnattended())
+	{
+		FString Lines;
+		for (const FString& Error : Errors)
+		{
+			Lines += Error + TEXT("\n");
+		}
+		FMessageDialog::Open(FString::Format(TEXT("Default Property warnings and errors:\n{0}"), {Lines}));
+	}
+
 	FString FailReason;
 	for (ELoadingPhase Phase : {ELoadingPhase::PreDefault, ELoadingPhase::Default, ELoadingPhase::PostDefault})
 	{
@@ -90,6 +125,7 @@ void FEngineLoop::Exit()
 {
 	RequestEngineExit(TEXT("Shutting down"));
 	FModuleManager::Get().UnloadModulesAtShutdown();
+	SetContentClassLoader(nullptr);
 	UE_LOG(LogExit, Log, TEXT("Exiting."));
 }
 

@@ -3,6 +3,8 @@
 
 #include "CoreMinimal.h"
 
+#include <memory>
+
 #include <vector>
 
 struct FEngineOptions
@@ -11,6 +13,10 @@ struct FEngineOptions
 	bool bQuiet = false;
 	// A project named on the command line; only a game-agnostic executable takes it.
 	FString Project;
+	// The packaged content folder (-content=<folder>); empty: "Content" beside the executable.
+	FString ContentFolder;
+	// -nocontent: run without packaged content.
+	bool bNoContent = false;
 };
 
 class FEngineLoop
@@ -23,6 +29,9 @@ public:
 	// Boots the engine and loads the project's modules; returns false when one can't be loaded.
 	bool PreInit(const FEngineOptions& Options);
 	void Exit();
+
+private:
+	std::unique_ptr<class FPackagedContent> Content;
 };
 
 // The executable's entry: runs the loop with the process arguments; returns the exit code.

@@ -36,7 +36,7 @@ public:
 	UPackage* GetOutermost() const;
 	int32 GetUniqueID() const { return InternalIndex; }
 	// Gives the object a new name in its outer.
-	void Rename(FName NewName) { NamePrivate = NewName; }
+	void Rename(FName NewName);
 
 	EObjectFlags GetFlags() const { return ObjectFlags; }
 	bool HasAnyFlags(EObjectFlags Flags) const { return (ObjectFlags & Flags) != RF_NoFlags; }

@@ -1,10 +1,14 @@
 // The object array: one slot per live object, with the object's internal flags and a serial number.
 // A slot gets a new serial number each time an object takes it, so a reference made of (index,
-// serial) never finds a later object in the same slot.
+// serial) never finds a later object in the same slot. Slots live in fixed chunks that never move,
+// so threads that construct objects at the same time may each use their own slot while another
+// thread takes a new one; taking and freeing slots is locked.
 #pragma once
 
 #include "UObject/Object.h"
 
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 struct FUObjectItem
@@ -21,21 +25,26 @@ struct FUObjectItem
 class FUObjectArray
 {
 public:
-	// Gives Object a slot and a new serial number; returns the index.
+	static constexpr int32 NumElementsPerChunk = 64 * 1024;
+	static constexpr int32 MaxChunks = 64;
+
+	// Gives Object a slot and a new serial number; returns the index. Stops the process when full.
 	int32 AllocateIndex(UObject* Object);
 	// Empties the slot; its serial number stays until the slot is taken again.
 	void FreeIndex(int32 Index);
 
 	// The item at Index, or none when Index is out of range.
 	FUObjectItem* IndexToObject(int32 Index);
-	int32 GetObjectArrayNum() const { return static_cast<int32>(Items.size()); }
-	int32 GetObjectCount() const { return LiveObjects; }
+	int32 GetObjectArrayNum() const { return NumElements.load(std::memory_order_acquire); }
+	int32 GetObjectCount() const { return LiveObjects.load(std::memory_order_relaxed); }
 
 private:
-	std::vector<FUObjectItem> Items;
+	std::mutex Mutex;
+	std::atomic<FUObjectItem*> Chunks[MaxChunks] = {};
+	std::atomic<int32> NumElements{0};
+	std::atomic<int32> LiveObjects{0};
 	std::vector<int32> FreeIndices;
 	int32 NextSerialNumber = 1;
-	int32 LiveObjects = 0;
 };
 
 // The engine's one object array. It and its objects live until the process ends.

@@ -1,0 +1,61 @@
+#include "Misc/FeedbackContext.h"
+
+#include <atomic>
+#include <cstdio>
+
+DEFINE_LOG_CATEGORY_STATIC(LogSlate, Log, All);
+
+void FFeedbackContext::Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const TCHAR* Category)
+{
+	{
+		std::lock_guard Lock(Mutex);
+		if (Verbosity == ELogVerbosity::Error)
+		{
+			Errors.emplace_back(Message);
+		}
+		else if (Verbosity == ELogVerbosity::Warning)
+		{
+			Warnings.emplace_back(Message);
+		}
+	}
+	GLog->Serialize(Message, Verbosity, Category);
+}
+
+std::vector<FString> FFeedbackContext::GetErrors() const
+{
+	std::lock_guard Lock(Mutex);
+	return Errors;
+}
+
+std::vector<FString> FFeedbackContext::GetWarnings() const
+{
+	std::lock_guard Lock(Mutex);
+	return Warnings;
+}
+
+void FFeedbackContext::ClearWarningsAndErrors()
+{
+	std::lock_guard Lock(Mutex);
+	Errors.clear();
+	Warnings.clear();
+}
+
+void FMessageDialog::Open(const FString& Message)
+{
+	UE_LOG(LogSlate, Display, TEXT("Message dialog:\n%s"), *Message);
+}
+
+namespace
+{
+std::atomic<bool> GIsUnattended{false};
+}
+
+bool FAppState::IsUnattended()
+{
+	return GIsUnattended.load();
+}
+
+void FAppState::SetUnattended(bool bUnattended)
+{
+	GIsUnattended = bUnattended;
+}

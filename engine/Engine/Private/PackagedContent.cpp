@@ -1,0 +1,119 @@
+#include "Engine/PackagedContent.h"
+
+#include "Engine/BlueprintGeneratedClass.h"
+#include "UObject/Package.h"
+
+#include <fstream>
+#include <sstream>
+
+DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
+
+namespace
+{
+std::vector<std::string> SplitWords(const std::string& Line)
+{
+	std::istringstream Stream(Line);
+	std::vector<std::string> Words;
+	for (std::string Word; Stream >> Word;)
+	{
+		Words.push_back(Word);
+	}
+	return Words;
+}
+}
+
+bool FPackagedContent::ParseBlueprint(const FString& File, const std::string& Text, FString& OutClassName, FString& OutParentPath,
+	std::vector<FBlueprintInputActionBinding>& OutBindings, FString& OutError)
+{
+	std::istringstream Lines(Text);
+	int32 LineNumber = 0;
+	auto Fail = [&](const TCHAR* Reason) {
+		OutError = FString::Printf(TEXT("%s:%d: %s"), *File, LineNumber, Reason);
+		return false;
+	};
+	for (std::string Line; std::getline(Lines, Line);)
+	{
+		++LineNumber;
+		const std::vector<std::string> Words = SplitWords(Line);
+		if (Words.empty() || Words[0][0] == '#')
+		{
+			continue;
+		}
+		if (Words[0] == "Class" && Words.size() == 2)
+		{
+			if (!OutClassName.IsEmpty())
+			{
+				return Fail(TEXT("a second Class line"));
+			}
+			OutClassName = FString::FromUtf8(Words[1]);
+		}
+		else if (Words[0] == "Parent" && Words.size() == 2)
+		{
+			OutParentPath = FString::FromUtf8(Words[1]);
+		}
+		else if (Words[0] == "InputAction" && Words.size() == 4 && (Words[2] == "Pressed" || Words[2] == "Released"))
+		{
+			OutBindings.push_back({FName(Words[1].c_str()), Words[2] == "Pressed" ? IE_Pressed : IE_Released, FName(Words[3].c_str())});
+		}
+		else
+		{
+			return Fail(TEXT("expected 'Class <Name>', 'Parent <ClassPath>' or 'InputAction <Action> Pressed|Released <Function>'"));
+		}
+	}
+	if (OutClassName.IsEmpty() || OutParentPath.IsEmpty())
+	{
+		return Fail(TEXT("a content class needs a Class line and a Parent line"));
+	}
+	return true;
+}
+
+bool FPackagedContent::LoadPackage(const FString& PackagePath)
+{
+	const FString Mount = TEXT("/Game/");
+	if (RootFolder.IsEmpty() || !PackagePath.StartsWith(Mount.View()))
+	{
+		return false;
+	}
+	const FString File = RootFolder + TEXT("/") + PackagePath.RightChop(Mount.Len()) + TEXT(".uasset");
+	std::ifstream Stream(File.ToUtf8(), std::ios::binary);
+	if (!Stream)
+	{
+		return false;
+	}
+	++PackagesRead;
+	std::ostringstream Text;
+	Text << Stream.rdbuf();
+
+	FString ClassName;
+	FString ParentPath;
+	std::vector<FBlueprintInputActionBinding> Bindings;
+	FString Error;
+	if (!ParseBlueprint(File, Text.str(), ClassName, ParentPath, Bindings, Error))
+	{
+		UE_LOG(LogContent, Warning, TEXT("%s"), *Error);
+		return false;
+	}
+	UClass* Parent = static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), nullptr, *ParentPath));
+	if (!Parent || !Parent->ClassConstructor)
+	{
+		UE_LOG(LogContent, Warning, TEXT("%s: parent class %s is not a class of this executable"), *File, *ParentPath);
+		return false;
+	}
+
+	UPackage* Package = CreatePackage(*PackagePath);
+	UBlueprintGeneratedClass* Class = NewObject<UBlueprintGeneratedClass>(Package, UBlueprintGeneratedClass::StaticClass(), FName(ClassName), RF_Public);
+	// Objects of a content class are made by its native parent's constructor.
+	Class->SetSuperStruct(Parent);
+	Class->PropertiesSize = Parent->PropertiesSize;
+	Class->MinAlignment = Parent->MinAlignment;
+	Class->ClassConstructor = Parent->ClassConstructor;
+	Class->ClassAddReferencedObjects = Parent->ClassAddReferencedObjects;
+	Class->ClassWithin = Parent->ClassWithin;
+	Class->ClassConfigName = Parent->ClassConfigName;
+	Class->ClassFlags = (Parent->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint | CLASS_Constructed;
+	Class->InputActionBindings = std::move(Bindings);
+	Class->StaticLink();
+	Class->GetDefaultObject();
+	UE_LOG(LogContent, Log, TEXT("Loaded %s (parent %s)"), *Class->GetPathName(), *Parent->GetPathName());
+	return true;
+}

@@ -1,0 +1,33 @@
+// The packaged content beside the executable: a folder mounted at "/Game/". A content package
+// "/Game/Folder/Asset" is the file "<folder>/Folder/Asset.uasset", a text file that declares one
+// Blueprint class:
+//
+//   Class <Name>_C
+//   Parent <class path, e.g. /Script/Veskarin.VeskarinCharacter>
+//   InputAction <ActionName> Pressed|Released <FunctionName>     (any number)
+//
+// Blank lines and lines starting with # are ignored. A file that can't be read or has a bad line
+// loads nothing; the reason, with the file and line, is logged as a warning.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/UObjectGlobals.h"
+
+class FPackagedContent : public IContentClassLoader
+{
+public:
+	explicit FPackagedContent(FString InRootFolder) : RootFolder(std::move(InRootFolder)) {}
+
+	bool LoadPackage(const FString& PackagePath) override;
+	const FString& GetRootFolder() const { return RootFolder; }
+	// How many packages were read from disk.
+	int32 GetPackagesRead() const { return PackagesRead; }
+
+	// Parses the text of a content package; on a bad line returns false with "<File>:<line>: <reason>".
+	static bool ParseBlueprint(const FString& File, const std::string& Text, FString& OutClassName, FString& OutParentPath,
+		std::vector<struct FBlueprintInputActionBinding>& OutBindings, FString& OutError);
+
+private:
+	FString RootFolder;
+	int32 PackagesRead = 0;
+};
