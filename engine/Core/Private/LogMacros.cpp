@@ -60,7 +60,8 @@ void FOutputDeviceRedirector::SetConsoleEnabled(bool bEnabled)
 void FOutputDeviceRedirector::Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const TCHAR* Category)
 {
 	std::lock_guard Lock(LogState().Mutex);
-	if (LogState().bConsole)
+	// The console shows what a player would see; verbose lines reach the other devices only.
+	if (LogState().bConsole && Verbosity <= ELogVerbosity::Log)
 	{
 		FString Line;
 		if (Category && *Category)

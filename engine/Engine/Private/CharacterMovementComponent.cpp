@@ -75,7 +75,10 @@ void UCharacterMovementComponent::PhysWalking(ACharacter& Character, const FVect
 		Horizontal = Speed > 0.f ? Horizontal * (NewSpeed / Speed) : FVector();
 	}
 	Velocity = FVector(Horizontal.X, Horizontal.Y, 0.f);
-	Character.SetActorLocationAndRotation(Character.GetActorLocation() + Velocity * DeltaTime, Character.GetActorRotation());
+	// Walking keeps the capsule standing on the ground.
+	FVector Location = Character.GetActorLocation() + Velocity * DeltaTime;
+	Location.Z = Character.GetCapsuleComponent() ? Character.GetCapsuleComponent()->CapsuleHalfHeight : Location.Z;
+	Character.SetActorLocationAndRotation(Location, Character.GetActorRotation());
 }
 
 void UCharacterMovementComponent::PhysFalling(ACharacter& Character, const FVector& InputVector, float DeltaTime)

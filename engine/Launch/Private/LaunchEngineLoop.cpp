@@ -1,17 +1,41 @@
 #include "LaunchEngineLoop.h"
 
+#include "Camera/CameraComponent.h"
 #include "Engine/PackagedContent.h"
+#include "Engine/World.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "GameFramework/GameFrameworkClasses.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/InputSettings.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
 #include "HAL/PlatformMisc.h"
-#include "Misc/FeedbackContext.h"
-#include "UObject/ConstructorHelpers.h"
+#include "Misc/ConfigFile.h"
 #include "Misc/CoreGlobals.h"
+#include "Misc/FeedbackContext.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/ConstructorHelpers.h"
+#include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
+DEFINE_LOG_CATEGORY_STATIC(LogLoad, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(LogExit, Log, All);
+
+struct FEngineLoop::FLoadedSettings
+{
+	FString GameModeClass = TEXT("/Script/Veskarin.VeskarinGameMode");
+	FString MapName = TEXT("/Game/Maps/Default");
+	FInputSettings Input;
+};
 
 namespace
 {
@@ -20,7 +44,49 @@ std::vector<FModuleDescriptor> ProjectModules()
 {
 	return {FModuleDescriptor{FName(FApp::GetProjectName()), ELoadingPhase::Default}};
 }
+
+bool ParseCount(const FString& Text, int32& Out)
+{
+	const std::string Utf8 = Text.ToUtf8();
+	char* End = nullptr;
+	const long Value = std::strtol(Utf8.c_str(), &End, 10);
+	if (Utf8.empty() || *End != 0 || Value < 0 || Value > 10'000'000)
+	{
+		return false;
+	}
+	Out = static_cast<int32>(Value);
+	return true;
 }
+
+bool ParseSeconds(const FString& Text, double& Out)
+{
+	const std::string Utf8 = Text.ToUtf8();
+	char* End = nullptr;
+	Out = std::strtod(Utf8.c_str(), &End);
+	return !Utf8.empty() && *End == 0 && std::isfinite(Out) && Out > 0.0 && Out <= 1.0;
+}
+
+FString VectorText(const FVector& V)
+{
+	return FString::Printf(TEXT("(%.2f, %.2f, %.2f)"), V.X, V.Y, V.Z);
+}
+
+FString RotatorText(const FRotator& R)
+{
+	return FString::Printf(TEXT("(%.2f, %.2f, %.2f)"), R.Pitch, R.Yaw, R.Roll);
+}
+
+void Print(const FString& Line)
+{
+	std::printf("%s\n", Line.ToUtf8().c_str());
+}
+}
+
+FEngineLoop::FEngineLoop() : Settings(std::make_unique<FLoadedSettings>())
+{
+}
+
+FEngineLoop::~FEngineLoop() = default;
 
 bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOptions& OutOptions, FString& OutError)
 {
@@ -31,34 +97,38 @@ bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOpti
 			OutOptions.Project = Arg;
 			continue;
 		}
-		const FString Name = Arg.RightChop(1);
-		if (Name.Equals(TEXT("Unattended"), true))
-		{
-			OutOptions.bUnattended = true;
-		}
-		else if (Name.Equals(TEXT("Quiet"), true))
-		{
-			OutOptions.bQuiet = true;
-		}
-		else if (Name.Equals(TEXT("NoContent"), true))
-		{
-			OutOptions.bNoContent = true;
-		}
-		else if (Name.Left(8).Equals(TEXT("Content="), true) && Name.Len() > 8)
-		{
-			OutOptions.ContentFolder = Name.RightChop(8);
-		}
+		const FString Option = Arg.RightChop(1);
+		const int32 Equals = Option.FindChar('=');
+		const FString Name = Equals == INDEX_NONE ? Option : Option.Left(Equals);
+		const FString Value = Equals == INDEX_NONE ? FString() : Option.RightChop(Equals + 1);
+		const bool bHasValue = Equals != INDEX_NONE && !Value.IsEmpty();
+		auto Is = [&](const TCHAR* Candidate) { return Name.Equals(Candidate, true); };
+		bool bOk = true;
+		if (Is(TEXT("Unattended")) && Equals == INDEX_NONE) { OutOptions.bUnattended = true; }
+		else if (Is(TEXT("Quiet")) && Equals == INDEX_NONE) { OutOptions.bQuiet = true; }
+		else if (Is(TEXT("NoContent")) && Equals == INDEX_NONE) { OutOptions.bNoContent = true; }
+		else if (Is(TEXT("Content")) && bHasValue) { OutOptions.ContentFolder = Value; }
+		else if (Is(TEXT("Session")) && bHasValue) { OutOptions.SessionFile = Value; }
+		else if (Is(TEXT("Frames")) && bHasValue) { bOk = ParseCount(Value, OutOptions.Frames) && OutOptions.Frames > 0; }
+		else if (Is(TEXT("Trace")) && bHasValue) { bOk = ParseCount(Value, OutOptions.TraceEvery); }
+		else if (Is(TEXT("Step")) && bHasValue) { bOk = ParseSeconds(Value, OutOptions.Step); }
 		else
 		{
-			OutError = FString::Printf(TEXT("Unknown option '%s'"), *Arg);
+			OutError = FString::Printf(TEXT("Unknown option '%s'. Options: -session=<file> -content=<folder> -nocontent -frames=<n> -step=<seconds> -trace=<n> -unattended -quiet"), *Arg);
+			return false;
+		}
+		if (!bOk)
+		{
+			OutError = FString::Printf(TEXT("Bad value in '%s'"), *Arg);
 			return false;
 		}
 	}
 	return true;
 }
 
-bool FEngineLoop::PreInit(const FEngineOptions& Options)
+bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
 {
+	Options = InOptions;
 	GLog->SetConsoleEnabled(!Options.bQuiet);
 	if (!Options.Project.IsEmpty() && !FApp::SetProjectNameFromCommandLine(Options.Project))
 	{
@@ -121,9 +191,195 @@ bool FEngineLoop::PreInit(const FEngineOptions& Options)
 	return true;
 }
 
+bool FEngineLoop::LoadGame(FString& OutError)
+{
+	const FString Root = Content ? Content->GetRootFolder() + TEXT("/") : FString();
+	if (Content)
+	{
+		FConfigFile Engine;
+		if (!Engine.Load(Root + TEXT("Config/DefaultEngine.ini"), OutError))
+		{
+			return false;
+		}
+		if (const FConfigSection* Maps = Engine.FindSection(TEXT("/Script/EngineSettings.GameMapsSettings")))
+		{
+			if (const FConfigValue* Mode = Maps->Find(TEXT("GlobalDefaultGameMode")))
+			{
+				Settings->GameModeClass = Mode->Value;
+			}
+			if (const FConfigValue* MapName = Maps->Find(TEXT("GameDefaultMap")))
+			{
+				if (!MapName->Value.StartsWith(TEXT("/Game/")))
+				{
+					OutError = FString::Printf(TEXT("%s:%d: the default map must be a content path (/Game/...)"), *Engine.GetFileName(), MapName->Line);
+					return false;
+				}
+				Settings->MapName = MapName->Value;
+			}
+		}
+		FConfigFile Input;
+		if (!Input.Load(Root + TEXT("Config/DefaultInput.ini"), OutError) || !Settings->Input.Load(Input, OutError))
+		{
+			return false;
+		}
+		if (!Map.Load(Root + Settings->MapName.RightChop(6) + TEXT(".umap"), OutError))
+		{
+			return false;
+		}
+	}
+	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
+	if (!GameModeClass || !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
+	{
+		OutError = FString::Printf(TEXT("The game mode %s is not a game mode class of this executable"), *Settings->GameModeClass);
+		return false;
+	}
+	FString SessionFile = Options.SessionFile;
+	if (SessionFile.IsEmpty())
+	{
+		if (!Content)
+		{
+			OutError = TEXT("Without packaged content a session must be named with -session=<file>");
+			return false;
+		}
+		SessionFile = Root + TEXT("Sessions/Default.session");
+	}
+	if (!Session.Load(SessionFile, OutError))
+	{
+		return false;
+	}
+	UE_LOG(LogLoad, Log, TEXT("Session %s: %d events, %.3f s"), *SessionFile, static_cast<int32>(Session.Events.size()), Session.GetEndTime());
+	return true;
+}
+
+void FEngineLoop::Trace(int32 Frame, double Time, const FString& Events) const
+{
+	const APawn* Pawn = Player ? Player->GetPawn() : nullptr;
+	const APawn* Shown = Pawn;
+	if (!Shown)
+	{
+		for (AActor* Actor : World->GetActors())
+		{
+			if ((Shown = Cast<APawn>(Actor)) != nullptr)
+			{
+				break;
+			}
+		}
+	}
+	FString Line = FString::Printf(TEXT("frame %5d  t=%.4f"), Frame, Time);
+	if (Shown)
+	{
+		const ACharacter* Character = Cast<ACharacter>(Shown);
+		const UCharacterMovementComponent* Movement = Character ? Character->GetCharacterMovement() : nullptr;
+		const UCameraComponent* Camera = Shown->FindComponentByClass<UCameraComponent>();
+		Line += TEXT("  pos=") + VectorText(Shown->GetActorLocation());
+		Line += TEXT("  vel=") + VectorText(Movement ? Movement->Velocity : FVector());
+		Line += FString::Printf(TEXT("  yaw=%.2f"), Shown->GetActorRotation().Yaw);
+		Line += TEXT("  view=") + RotatorText(Player->GetControlRotation());
+		Line += TEXT("  camera=") + VectorText(Camera ? Camera->GetComponentLocation() : Shown->GetActorLocation());
+		Line += Movement && Movement->IsFalling() ? TEXT("  falling") : TEXT("  walking");
+	}
+	if (!Events.IsEmpty())
+	{
+		Line += TEXT("  | ") + Events;
+	}
+	Print(Line);
+}
+
+void FEngineLoop::Play()
+{
+	World = UWorld::CreateWorld(FName(*Settings->MapName.Mid(Settings->MapName.FindLastChar('/') + 1)));
+	for (const FMapDescription::FPlayerStartSpot& Spot : Map.PlayerStarts)
+	{
+		World->SpawnActor<APlayerStart>(nullptr, Spot.Location, FRotator(0.f, Spot.Yaw, 0.f));
+	}
+	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
+	AGameModeBase* GameMode = Cast<AGameModeBase>(World->SpawnActor(GameModeClass));
+	World->SetGameMode(GameMode);
+	UE_LOG(LogLoad, Log, TEXT("Map %s with game mode %s (default pawn %s)"), *Settings->MapName, *GameModeClass->GetPathName(),
+		GameMode->DefaultPawnClass ? *GameMode->DefaultPawnClass->GetPathName() : TEXT("none"));
+	Player = GameMode->Login();
+	Settings->Input.ApplyTo(*Player->PlayerInput);
+	GameMode->RestartPlayer(Player);
+	APawn* Pawn = Player->GetPawn();
+
+	const double EndTime = Session.GetEndTime();
+	const int32 Frames = Options.Frames > 0 ? Options.Frames : static_cast<int32>(std::ceil(EndTime / Options.Step - 1e-9));
+	double Time = 0.0;
+	SIZE_T NextEvent = 0;
+	const FVector Start = Pawn ? Pawn->GetActorLocation() : FVector();
+	float Highest = Start.Z;
+	float Travelled = 0.f;
+	int32 Jumps = 0;
+	bool bWasFalling = false;
+	Trace(0, 0.0, TEXT("start"));
+	for (int32 Frame = 1; Frame <= Frames; ++Frame)
+	{
+		double Step = Options.Step;
+		FString Happened;
+		// Events are applied at the first frame that starts at or after their time.
+		while (NextEvent < Session.Events.size() && Session.Events[NextEvent].Time <= Time + 1e-6)
+		{
+			const FSessionEvent& Event = Session.Events[NextEvent++];
+			Happened += (Happened.IsEmpty() ? TEXT("") : TEXT("; ")) + Event.Text;
+			UPlayerInput* Input = Player->PlayerInput;
+			switch (Event.Kind)
+			{
+			case FSessionEvent::EKind::Press: Input->InputKey(Event.Key, IE_Pressed); break;
+			case FSessionEvent::EKind::Release: Input->InputKey(Event.Key, IE_Released); break;
+			case FSessionEvent::EKind::Axis: Input->InputAxis(Event.Key, Event.Value); break;
+			case FSessionEvent::EKind::TouchBegin: Input->InputTouch(Event.Finger, ETouchType::Began, Event.Location); break;
+			case FSessionEvent::EKind::TouchEnd: Input->InputTouch(Event.Finger, ETouchType::Ended, Event.Location); break;
+			case FSessionEvent::EKind::Pause: Player->SetPause(true); break;
+			case FSessionEvent::EKind::Resume: Player->SetPause(false); break;
+			case FSessionEvent::EKind::UnPossess: Player->UnPossess(); break;
+			case FSessionEvent::EKind::Possess: Player->Possess(Pawn); break;
+			case FSessionEvent::EKind::Hitch: Step = Event.Value; break;
+			case FSessionEvent::EKind::End: break;
+			}
+		}
+		World->Tick(static_cast<float>(Step));
+		Time += Step;
+		if (Pawn)
+		{
+			const FVector Now = Pawn->GetActorLocation();
+			Highest = std::max(Highest, Now.Z);
+			Travelled = FVector(Now.X - Start.X, Now.Y - Start.Y, 0.f).Size();
+			const ACharacter* Character = Cast<ACharacter>(Pawn);
+			const bool bFalling = Character && Character->GetCharacterMovement()->IsFalling();
+			Jumps += bFalling && !bWasFalling ? 1 : 0;
+			bWasFalling = bFalling;
+		}
+		if (!Happened.IsEmpty() || (Options.TraceEvery > 0 && Frame % Options.TraceEvery == 0) || Frame == Frames)
+		{
+			Trace(Frame, Time, Happened);
+		}
+	}
+
+	FString Summary = FString::Printf(TEXT("Summary: %d frames, %.4f s; pawn %s"), Frames, Time, Pawn ? *Pawn->GetClass()->GetName() : TEXT("none"));
+	if (Pawn)
+	{
+		Summary += TEXT("; position ") + VectorText(Pawn->GetActorLocation());
+		Summary += FString::Printf(TEXT("; %.2f units from the start; body yaw %.2f; view "), Travelled, Pawn->GetActorRotation().Yaw);
+		Summary += RotatorText(Player->GetControlRotation());
+		Summary += FString::Printf(TEXT("; highest %.2f above the start; %d jumps"), Highest - Start.Z, Jumps);
+		if (const UCameraComponent* Camera = Pawn->FindComponentByClass<UCameraComponent>())
+		{
+			Summary += FString::Printf(TEXT("; camera %.2f from the character"), (Camera->GetComponentLocation() - Pawn->GetActorLocation()).Size());
+		}
+	}
+	Print(Summary);
+}
+
 void FEngineLoop::Exit()
 {
 	RequestEngineExit(TEXT("Shutting down"));
+	if (World)
+	{
+		World->DestroyWorld();
+		World = nullptr;
+		Player = nullptr;
+	}
+	CollectGarbage();
 	FModuleManager::Get().UnloadModulesAtShutdown();
 	SetContentClassLoader(nullptr);
 	UE_LOG(LogExit, Log, TEXT("Exiting."));
@@ -140,7 +396,7 @@ int32 GuardedMain(int ArgC, char** ArgV)
 	FString Error;
 	if (!FEngineLoop::ParseCommandLine(Args, Options, Error))
 	{
-		UE_LOG(LogInit, Error, TEXT("%s"), *Error);
+		std::fprintf(stderr, "%s\n", Error.ToUtf8().c_str());
 		return 2;
 	}
 	FEngineLoop EngineLoop;
@@ -149,6 +405,13 @@ int32 GuardedMain(int ArgC, char** ArgV)
 		EngineLoop.Exit();
 		return 1;
 	}
+	if (!EngineLoop.LoadGame(Error))
+	{
+		std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
+		EngineLoop.Exit();
+		return 2;
+	}
+	EngineLoop.Play();
 	EngineLoop.Exit();
 	return 0;
 }

@@ -1,15 +1,22 @@
-// The executable's engine loop: boot, load the project's modules, run, shut down.
+// The executable's engine loop: boot (the object system's start-up passes, the start-up error
+// dialog, the project's modules), load the default map with the project's game mode, log in and
+// start the local player, run frames at a fixed step fed by a play session, and shut down.
 #pragma once
 
 #include "CoreMinimal.h"
+#include "PlaySession.h"
 
 #include <memory>
-
 #include <vector>
+
+class UWorld;
+class APlayerController;
+class FPackagedContent;
 
 struct FEngineOptions
 {
 	bool bUnattended = false;
+	// -quiet: no engine log on the console; the trace and the summary still print.
 	bool bQuiet = false;
 	// A project named on the command line; only a game-agnostic executable takes it.
 	FString Project;
@@ -17,21 +24,46 @@ struct FEngineOptions
 	FString ContentFolder;
 	// -nocontent: run without packaged content.
 	bool bNoContent = false;
+	// -session=<file>; empty: the content's default session.
+	FString SessionFile;
+	// -frames=<n>; 0: until the session ends.
+	int32 Frames = 0;
+	// -step=<seconds> of every frame.
+	double Step = 1.0 / 60.0;
+	// -trace=<n>: a trace line every n frames (0: only at events), and at every event.
+	int32 TraceEvery = 30;
 };
 
 class FEngineLoop
 {
 public:
-	// Reads the engine's "-Option" and "-Option=Value" arguments; returns false (with OutError) on
-	// an unknown option.
+	FEngineLoop();
+	~FEngineLoop();
+
+	// Reads the engine's "-Option" and "-Option=Value" arguments; false (with OutError) on an
+	// unknown option or a bad value.
 	static bool ParseCommandLine(const std::vector<FString>& Args, FEngineOptions& OutOptions, FString& OutError);
 
-	// Boots the engine and loads the project's modules; returns false when one can't be loaded.
+	// Boots the engine and loads the project's modules; false when one can't be loaded.
 	bool PreInit(const FEngineOptions& Options);
+	// Reads the project's settings, input, map and session; false with a message naming the file
+	// and line of the first problem. Nothing is played before all of it has been read.
+	bool LoadGame(FString& OutError);
+	// Makes the world, the game mode and the local player, and plays the session.
+	void Play();
 	void Exit();
 
 private:
-	std::unique_ptr<class FPackagedContent> Content;
+	void Trace(int32 Frame, double Time, const FString& Events) const;
+
+	FEngineOptions Options;
+	std::unique_ptr<FPackagedContent> Content;
+	FPlaySession Session;
+	FMapDescription Map;
+	struct FLoadedSettings;
+	std::unique_ptr<FLoadedSettings> Settings;
+	UWorld* World = nullptr;
+	APlayerController* Player = nullptr;
 };
 
 // The executable's entry: runs the loop with the process arguments; returns the exit code.

@@ -55,20 +55,20 @@ public:
 	using APawn::APawn;
 };
 
-// The pawn a game mode spawns when it names no other.
+// The pawn a game mode spawns when it names no other: a place in the world and nothing more.
 UCLASS()
 class ADefaultPawn : public APawn
 {
 	GENERATED_BODY()
 public:
-	using APawn::APawn;
+	explicit ADefaultPawn(const FObjectInitializer& ObjectInitializer);
 };
 
-// Where players start.
+// Where players start: the centre of a standing character's capsule.
 UCLASS()
 class APlayerStart : public AActor
 {
 	GENERATED_BODY()
 public:
-	using AActor::AActor;
+	explicit APlayerStart(const FObjectInitializer& ObjectInitializer);
 };
