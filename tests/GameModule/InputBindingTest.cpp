@@ -1,5 +1,6 @@
 // The character's input set-up, through the engine's road: possession, client restart, keys mapped
 // in the player's input, and frames of input processing.
+#include "ContentFixture.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "PlayerFixture.h"
 #include "TestActors.h"
@@ -243,5 +244,62 @@ TEST_F(InputSetup, ASteadyFrameAllocatesNothing)
 		World->Tick(1.f / 60.f);
 	}
 	EXPECT_EQ(FMemory::GetThreadAllocationCount(), Before);
+}
+}
+
+namespace
+{
+TEST_F(InputSetup, AContentClassAddsItsOwnBindingsBehindTheCharacters)
+{
+	FTestContent Content;
+	SetContentClassLoader(&Content);
+	UClass* Hero = StaticLoadClass(AVeskarinCharacter::StaticClass(), nullptr, TEXT("/Game/Tests/HeroWithInput.HeroWithInput_C"));
+	SetContentClassLoader(nullptr);
+	ASSERT_NE(Hero, nullptr);
+
+	AVeskarinCharacter* Spawned = Cast<AVeskarinCharacter>(World->SpawnActor(Hero));
+	ASSERT_NE(Spawned, nullptr);
+	Spawned->bBlockInput = true;
+	Player->Possess(Spawned);
+	UInputComponent* Component = Spawned->InputComponent;
+	ASSERT_NE(Component, nullptr);
+	EXPECT_TRUE(Component->bBlockInput);
+	ASSERT_EQ(Component->GetActionBindings().size(), 5u);
+	EXPECT_EQ(Component->GetActionBindings()[2].ActionName, FName(TEXT("ResetVR")));
+	EXPECT_EQ(Component->GetActionBindings()[3].ActionName, FName(TEXT("Jump")));
+	EXPECT_EQ(Component->GetActionBindings()[3].ActionDelegate.GetBoundType(), FInputActionUnifiedDelegate::EBoundDelegate::DynamicDelegate);
+	EXPECT_EQ(Component->GetActionBindings()[4].ActionName, FName(TEXT("Wave")));
+	EXPECT_EQ(Component->GetAxisBindings().size(), 6u);
+
+	// The character's own jump still runs; the script function has nothing to run here.
+	Input->InputKey(Keys::SpaceBar, IE_Pressed);
+	InputFrame();
+	EXPECT_TRUE(Spawned->bPressedJump);
+}
+}
+
+namespace
+{
+TEST_F(InputSetup, AComponentAboveTakesWhatItConsumesAndBlockingCutsOffThePawn)
+{
+	AVeskarinCharacter* Other = World->SpawnActor<AVeskarinCharacter>();
+	UInputComponent* Above = NewObject<UInputComponent>(Other);
+	Above->BindAction(FName(TEXT("Jump")), IE_Pressed, Other, &ACharacter::Jump);
+	Player->PushInputComponent(Above);
+
+	Input->InputKey(Keys::SpaceBar, IE_Pressed);
+	InputFrame();
+	EXPECT_TRUE(Other->bPressedJump);
+	EXPECT_FALSE(Character->bPressedJump);
+
+	Input->InputKey(Keys::W, IE_Pressed);
+	InputFrame();
+	EXPECT_NE(Character->GetPendingMovementInputVector(), FVector());
+
+	Character->ConsumeMovementInputVector();
+	Above->bBlockInput = true;
+	InputFrame();
+	EXPECT_EQ(Character->GetPendingMovementInputVector(), FVector());
+	EXPECT_TRUE(Player->PopInputComponent(Above));
 }
 }

@@ -96,12 +96,8 @@ FName::FName(const TCHAR* Name)
 }
 
 FName::FName(const TCHAR* Base, int32 InternalNumber)
-	: Index(FNameTable::Get().Intern(FStringView(Base ? Base : TEXT("")))), Number(InternalNumber)
+	: Index(Base && *Base ? FNameTable::Get().Intern(FStringView(Base)) : 0), Number(InternalNumber)
 {
-	if (!Base || !*Base)
-	{
-		Index = 0;
-	}
 }
 
 FString FName::GetPlainNameString() const

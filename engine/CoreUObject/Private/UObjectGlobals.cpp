@@ -396,8 +396,5 @@ bool UObjectInitialized()
 
 const FCompiledInState& GetCompiledInState()
 {
-	FCompiledInState& State = FCompiledInQueues::Get().State;
-	State.PendingClassInfos = static_cast<int32>(FCompiledInQueues::Get().ClassInfos.size());
-	State.PendingConstructions = static_cast<int32>(FCompiledInQueues::Get().Constructions.size());
-	return State;
+	return FCompiledInQueues::Get().State;
 }

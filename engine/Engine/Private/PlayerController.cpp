@@ -33,11 +33,6 @@ void APlayerController::Possess(APawn* InPawn)
 	}
 }
 
-void APlayerController::UnPossess()
-{
-	AController::UnPossess();
-}
-
 void APlayerController::ClientRestart(APawn* NewPawn)
 {
 	Pawn = NewPawn;

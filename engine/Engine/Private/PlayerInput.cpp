@@ -1,6 +1,7 @@
 #include "GameFramework/PlayerInput.h"
 
 #include <algorithm>
+#include <utility>
 
 UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
@@ -77,7 +78,7 @@ float UPlayerInput::GetAxisValue(const FInputAxisBinding& Binding, bool bConsume
 		Value += KeyValue * Mapping.Scale;
 		if (bConsume)
 		{
-			State.bConsumed = true;
+			State.bConsumedAfterComponent = true;
 		}
 	}
 	return Value;
@@ -149,7 +150,7 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 				Events.push_back({Event.Sequence, &Binding, nullptr, Event.Key, ETouchIndex::Touch1, FVector()});
 				if (Binding.bConsumeInput)
 				{
-					Event.bConsumed = true;
+					Event.bConsumedAfterComponent = true;
 				}
 			}
 		}
@@ -164,7 +165,7 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 				Events.push_back({Event.Sequence, nullptr, &Binding, FKey(), Event.FingerIndex, Event.Location});
 				if (Binding.bConsumeInput)
 				{
-					Event.bConsumed = true;
+					Event.bConsumedAfterComponent = true;
 				}
 			}
 		}
@@ -172,6 +173,19 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 		{
 			const float Value = (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : GetAxisValue(Binding, Binding.bConsumeInput);
 			Axes.emplace_back(&Binding, Value);
+		}
+		// What this component took is hidden from the components below it, not from its own bindings.
+		for (FKeyEvent& Event : FrameKeyEvents)
+		{
+			Event.bConsumed |= std::exchange(Event.bConsumedAfterComponent, false);
+		}
+		for (FTouchEvent& Event : FrameTouchEvents)
+		{
+			Event.bConsumed |= std::exchange(Event.bConsumedAfterComponent, false);
+		}
+		for (FKeyState& State : KeyStates)
+		{
+			State.bConsumed |= std::exchange(State.bConsumedAfterComponent, false);
 		}
 		if (Component->bBlockInput)
 		{

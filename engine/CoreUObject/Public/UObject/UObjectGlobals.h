@@ -193,8 +193,6 @@ bool UObjectInitialized();
 // What the start-up passes have done, for the engine's log.
 struct FCompiledInState
 {
-	int32 PendingClassInfos = 0;
-	int32 PendingConstructions = 0;
 	// Classes whose default objects were made by the default-object pass, in the order made.
 	std::vector<UClass*> DefaultObjectsMade;
 };

@@ -35,7 +35,6 @@ public:
 	bool IsLookInputIgnored() const { return bIgnoreLookInput; }
 
 	void Possess(APawn* InPawn) override;
-	void UnPossess() override;
 	// Restarts NewPawn on this side: it becomes the controller's pawn and runs its client restart.
 	virtual void ClientRestart(APawn* NewPawn);
 

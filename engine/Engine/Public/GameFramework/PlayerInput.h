@@ -71,6 +71,7 @@ private:
 		float Value = 0.f;
 		float FrameDelta = 0.f;
 		bool bConsumed = false;
+		bool bConsumedAfterComponent = false;
 	};
 	struct FKeyEvent
 	{
@@ -78,6 +79,7 @@ private:
 		EInputEvent Event;
 		uint32 Sequence;
 		bool bConsumed = false;
+		bool bConsumedAfterComponent = false;
 	};
 	struct FTouchEvent
 	{
@@ -86,6 +88,7 @@ private:
 		FVector Location;
 		uint32 Sequence;
 		bool bConsumed = false;
+		bool bConsumedAfterComponent = false;
 	};
 
 	FKeyState& GetKeyState(const FKey& Key);
