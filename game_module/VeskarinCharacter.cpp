@@ -60,27 +60,32 @@ void AVeskarinCharacter::BindPlayerInput(UInputComponent* PlayerInputComponent)
 	PlayerInputComponent->BindAction("ResetVR", IE_Pressed, this, &AVeskarinCharacter::HandleResetVR);
 }
 
-void AVeskarinCharacter::HandleMoveForward(float Value)
+namespace
 {
-	// Neither less nor greater than zero: 0, -0 and NaN (unordered) all move nothing.
+// Movement along one axis of the view's heading, scaled by Value. Neither less nor greater than
+// zero (0, -0 and NaN, which is unordered) moves nothing, and asks the controller nothing.
+void MoveAlongViewHeading(AVeskarinCharacter& Character, EAxis::Type Axis, float Value)
+{
+	AController* Controller = Character.Controller;
 	if (Controller == nullptr || !(Value < 0.f || Value > 0.f))
 	{
 		return;
 	}
+	// Pitch and roll of the view never tilt the movement.
 	const FRotator YawRotation(0.f, Controller->GetControlRotation().Yaw, 0.f);
-	const FVector Direction = FRotationMatrix(YawRotation).GetUnitAxis(EAxis::X);
-	AddMovementInput(Direction, Value);
+	const FVector Direction = FRotationMatrix(YawRotation).GetUnitAxis(Axis);
+	Character.AddMovementInput(Direction, Value);
+}
+}
+
+void AVeskarinCharacter::HandleMoveForward(float Value)
+{
+	MoveAlongViewHeading(*this, EAxis::X, Value);
 }
 
 void AVeskarinCharacter::HandleMoveRight(float Value)
 {
-	if (Controller == nullptr || !(Value < 0.f || Value > 0.f))
-	{
-		return;
-	}
-	const FRotator YawRotation(0.f, Controller->GetControlRotation().Yaw, 0.f);
-	const FVector Direction = FRotationMatrix(YawRotation).GetUnitAxis(EAxis::Y);
-	AddMovementInput(Direction, Value);
+	MoveAlongViewHeading(*this, EAxis::Y, Value);
 }
 
 void AVeskarinCharacter::HandleTurnRate(float Rate)

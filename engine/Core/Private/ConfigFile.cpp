@@ -1,6 +1,7 @@
 #include "Misc/ConfigFile.h"
 
-#include <fstream>
+#include "Misc/FileHelper.h"
+
 #include <sstream>
 
 std::vector<const FConfigValue*> FConfigSection::FindAll(const TCHAR* Key) const
@@ -24,15 +25,8 @@ const FConfigValue* FConfigSection::Find(const TCHAR* Key) const
 
 bool FConfigFile::Load(const FString& File, FString& OutError)
 {
-	std::ifstream Stream(File.ToUtf8(), std::ios::binary);
-	if (!Stream)
-	{
-		OutError = File + TEXT(": cannot be read");
-		return false;
-	}
-	std::ostringstream Text;
-	Text << Stream.rdbuf();
-	return Parse(File, Text.str(), OutError);
+	std::string Text;
+	return FFileHelper::LoadFileToString(File, Text, OutError) && Parse(File, Text, OutError);
 }
 
 bool FConfigFile::Parse(const FString& File, const std::string& Text, FString& OutError)

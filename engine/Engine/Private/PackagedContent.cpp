@@ -1,26 +1,12 @@
 #include "Engine/PackagedContent.h"
 
 #include "Engine/BlueprintGeneratedClass.h"
+#include "Misc/FileHelper.h"
 #include "UObject/Package.h"
 
-#include <fstream>
 #include <sstream>
 
 DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
-
-namespace
-{
-std::vector<std::string> SplitWords(const std::string& Line)
-{
-	std::istringstream Stream(Line);
-	std::vector<std::string> Words;
-	for (std::string Word; Stream >> Word;)
-	{
-		Words.push_back(Word);
-	}
-	return Words;
-}
-}
 
 bool FPackagedContent::ParseBlueprint(const FString& File, const std::string& Text, FString& OutClassName, FString& OutParentPath,
 	std::vector<FBlueprintInputActionBinding>& OutBindings, FString& OutError)
@@ -34,7 +20,7 @@ bool FPackagedContent::ParseBlueprint(const FString& File, const std::string& Te
 	for (std::string Line; std::getline(Lines, Line);)
 	{
 		++LineNumber;
-		const std::vector<std::string> Words = SplitWords(Line);
+		const std::vector<std::string> Words = FFileHelper::SplitWords(Line);
 		if (Words.empty() || Words[0][0] == '#')
 		{
 			continue;
@@ -75,20 +61,18 @@ bool FPackagedContent::LoadPackage(const FString& PackagePath)
 		return false;
 	}
 	const FString File = RootFolder + TEXT("/") + PackagePath.RightChop(Mount.Len()) + TEXT(".uasset");
-	std::ifstream Stream(File.ToUtf8(), std::ios::binary);
-	if (!Stream)
+	std::string Text;
+	FString Error;
+	if (!FFileHelper::LoadFileToString(File, Text, Error))
 	{
 		return false;
 	}
 	++PackagesRead;
-	std::ostringstream Text;
-	Text << Stream.rdbuf();
 
 	FString ClassName;
 	FString ParentPath;
 	std::vector<FBlueprintInputActionBinding> Bindings;
-	FString Error;
-	if (!ParseBlueprint(File, Text.str(), ClassName, ParentPath, Bindings, Error))
+	if (!ParseBlueprint(File, Text, ClassName, ParentPath, Bindings, Error))
 	{
 		UE_LOG(LogContent, Warning, TEXT("%s"), *Error);
 		return false;

@@ -1,39 +1,14 @@
 #include "PlaySession.h"
 
 #include "GameFramework/InputSettings.h"
+#include "Misc/FileHelper.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace
 {
-bool ReadFile(const FString& File, std::string& OutText, FString& OutError)
-{
-	std::ifstream Stream(File.ToUtf8(), std::ios::binary);
-	if (!Stream)
-	{
-		OutError = File + TEXT(": cannot be read");
-		return false;
-	}
-	std::ostringstream Text;
-	Text << Stream.rdbuf();
-	OutText = Text.str();
-	return true;
-}
-
-std::vector<std::string> SplitWords(const std::string& Line)
-{
-	std::istringstream Stream(Line);
-	std::vector<std::string> Words;
-	for (std::string Word; Stream >> Word;)
-	{
-		Words.push_back(Word);
-	}
-	return Words;
-}
-
 // A finite number, the whole word.
 bool ParseNumber(const std::string& Word, double& Out)
 {
@@ -52,7 +27,7 @@ std::string TrimComment(const std::string& Line)
 bool FPlaySession::Load(const FString& File, FString& OutError)
 {
 	std::string Text;
-	return ReadFile(File, Text, OutError) && Parse(File, Text, OutError);
+	return FFileHelper::LoadFileToString(File, Text, OutError) && Parse(File, Text, OutError);
 }
 
 bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& OutError)
@@ -69,7 +44,7 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 	for (std::string Raw; std::getline(Lines, Raw);)
 	{
 		++LineNumber;
-		const std::vector<std::string> Words = SplitWords(TrimComment(Raw));
+		const std::vector<std::string> Words = FFileHelper::SplitWords(TrimComment(Raw));
 		if (Words.empty())
 		{
 			continue;
@@ -178,7 +153,7 @@ double FPlaySession::GetEndTime() const
 bool FMapDescription::Load(const FString& File, FString& OutError)
 {
 	std::string Text;
-	return ReadFile(File, Text, OutError) && Parse(File, Text, OutError);
+	return FFileHelper::LoadFileToString(File, Text, OutError) && Parse(File, Text, OutError);
 }
 
 bool FMapDescription::Parse(const FString& File, const std::string& Text, FString& OutError)
@@ -189,7 +164,7 @@ bool FMapDescription::Parse(const FString& File, const std::string& Text, FStrin
 	for (std::string Raw; std::getline(Lines, Raw);)
 	{
 		++LineNumber;
-		const std::vector<std::string> Words = SplitWords(TrimComment(Raw));
+		const std::vector<std::string> Words = FFileHelper::SplitWords(TrimComment(Raw));
 		if (Words.empty())
 		{
 			continue;
