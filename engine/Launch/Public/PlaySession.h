@@ -36,6 +36,8 @@ struct FSessionEvent
 	FVector Location;
 	// The event as written, for the trace.
 	FString Text;
+
+	friend bool operator==(const FSessionEvent&, const FSessionEvent&) = default;
 };
 
 struct FPlaySession

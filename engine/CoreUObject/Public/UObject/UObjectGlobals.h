@@ -201,6 +201,9 @@ const FCompiledInState& GetCompiledInState();
 template <class T>
 void InternalConstructor(const FObjectInitializer& X)
 {
+	static_assert(std::is_base_of_v<UObject, T>, "A reflected class must derive from UObject");
+	static_assert(std::is_default_constructible_v<T> || std::is_constructible_v<T, const FObjectInitializer&>,
+		"A reflected class needs a public constructor without arguments or one taking const FObjectInitializer&");
 	if (UObject* Obj = X.GetObj())
 	{
 		if constexpr (std::is_constructible_v<T, const FObjectInitializer&>)
