@@ -13,7 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <latch>
+#include <atomic>
 #include <thread>
 
 namespace
@@ -104,9 +104,14 @@ TEST(GameMode, TwoFirstConstructionsAtOnceLookUpOnceAndAgree)
 	UPackage* Outer = GetTransientPackage();
 
 	AVeskarinGameMode* Made[2] = {};
-	std::latch Start(2);
+	// Both threads start constructing at the same moment.
+	std::atomic<int32> Waiting{2};
 	auto Construct = [&](int32 Index) {
-		Start.arrive_and_wait();
+		Waiting.fetch_sub(1);
+		while (Waiting.load() > 0)
+		{
+			std::this_thread::yield();
+		}
 		Made[Index] = NewObject<AVeskarinGameMode>(Outer);
 	};
 	std::thread First(Construct, 0);

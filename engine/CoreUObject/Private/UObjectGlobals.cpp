@@ -6,6 +6,7 @@
 #include "UObjectInternal.h"
 
 #include <mutex>
+#include <type_traits>
 #include <unordered_map>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObjectGlobals, Log, All);
@@ -39,8 +40,23 @@ const FObjectInitializer::FOverrides::FOverride* FObjectInitializer::FOverrides:
 
 FUObjectThreadContext& FUObjectThreadContext::Get()
 {
+	static_assert(std::is_trivially_destructible_v<FUObjectThreadContext>);
 	thread_local FUObjectThreadContext Context;
 	return Context;
+}
+
+void FUObjectThreadContext::PushInitializer(FObjectInitializer* Initializer)
+{
+	checkf(InitializerStackNum < MaxInitializerDepth, TEXT("Objects nest more than %d constructions deep"), MaxInitializerDepth);
+	InitializerStack[InitializerStackNum++] = Initializer;
+}
+
+void FUObjectThreadContext::PopInitializer(FObjectInitializer* Initializer)
+{
+	if (InitializerStackNum > 0 && InitializerStack[InitializerStackNum - 1] == Initializer)
+	{
+		--InitializerStackNum;
+	}
 }
 
 FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, FName InName, UObject* InOuter, EObjectFlags InFlags, const FOverrides* InOverrides)
@@ -50,22 +66,17 @@ FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, FName In
 	{
 		SubobjectOverrides = *InOverrides;
 	}
-	FUObjectThreadContext::Get().InitializerStack.push_back(this);
+	FUObjectThreadContext::Get().PushInitializer(this);
 }
 
 FObjectInitializer::~FObjectInitializer()
 {
-	auto& Stack = FUObjectThreadContext::Get().InitializerStack;
-	if (!Stack.empty() && Stack.back() == this)
-	{
-		Stack.pop_back();
-	}
+	FUObjectThreadContext::Get().PopInitializer(this);
 }
 
 FObjectInitializer* FObjectInitializer::GetCurrent()
 {
-	auto& Stack = FUObjectThreadContext::Get().InitializerStack;
-	return Stack.empty() ? nullptr : Stack.back();
+	return FUObjectThreadContext::Get().TopInitializer();
 }
 
 FObjectInitializer& FObjectInitializer::Get()
@@ -367,13 +378,25 @@ void UObjectLoadAllCompiledInDefaultProperties()
 		}
 	}
 	UObjectInternal::ProcessPendingClassRegistrations();
+	// A class's base gets its default object first, and is recorded first.
+	auto MakeDefault = [&](auto& Self, UClass* Class) -> void {
+		if (Class->ClassDefaultObject)
+		{
+			return;
+		}
+		if (UClass* Super = Class->GetSuperClass())
+		{
+			Self(Self, Super);
+		}
+		Class->GetDefaultObject();
+		Queues.State.DefaultObjectsMade.push_back(Class);
+	};
 	auto MakeDefaults = [&](auto&& Select) {
 		for (UClass* Class : NewClasses)
 		{
-			if (!Class->ClassDefaultObject && Select(Class->GetOutermost()->GetName()))
+			if (Select(Class->GetOutermost()->GetName()))
 			{
-				Class->GetDefaultObject();
-				Queues.State.DefaultObjectsMade.push_back(Class);
+				MakeDefault(MakeDefault, Class);
 			}
 		}
 	};

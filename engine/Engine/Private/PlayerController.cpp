@@ -85,14 +85,13 @@ void APlayerController::PlayerTick(float DeltaTime)
 	if (PlayerInput && IsLocalController())
 	{
 		// The stack as processed: the pawn's input component lowest, then what was pushed.
-		thread_local std::vector<UInputComponent*> Stack;
-		Stack.clear();
+		FrameInputStack.clear();
 		if (Pawn && Pawn->InputComponent)
 		{
-			Stack.push_back(Pawn->InputComponent);
+			FrameInputStack.push_back(Pawn->InputComponent);
 		}
-		Stack.insert(Stack.end(), CurrentInputStack.begin(), CurrentInputStack.end());
-		PlayerInput->ProcessInputStack(Stack, DeltaTime, IsPaused());
+		FrameInputStack.insert(FrameInputStack.end(), CurrentInputStack.begin(), CurrentInputStack.end());
+		PlayerInput->ProcessInputStack(FrameInputStack, DeltaTime, IsPaused());
 	}
 	UpdateRotation(DeltaTime);
 }

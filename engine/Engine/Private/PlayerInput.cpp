@@ -88,17 +88,8 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 {
 	(void)DeltaTime;
 	// What runs this frame: action and touch handlers in the order of their events, then axes.
-	struct FPendingEvent
-	{
-		uint32 Sequence;
-		const FInputActionBinding* Action;
-		const FInputTouchBinding* Touch;
-		FKey Key;
-		ETouchIndex::Type FingerIndex;
-		FVector Location;
-	};
-	thread_local std::vector<FPendingEvent> Events;
-	thread_local std::vector<std::pair<FInputAxisBinding*, float>> Axes;
+	std::vector<FPendingEvent>& Events = FramePendingEvents;
+	std::vector<std::pair<FInputAxisBinding*, float>>& Axes = FrameAxes;
 	Events.clear();
 	Axes.clear();
 

@@ -63,7 +63,7 @@ bool ParseSeconds(const FString& Text, double& Out)
 	const std::string Utf8 = Text.ToUtf8();
 	char* End = nullptr;
 	Out = std::strtod(Utf8.c_str(), &End);
-	return !Utf8.empty() && *End == 0 && std::isfinite(Out) && Out > 0.0 && Out <= 1.0;
+	return !Utf8.empty() && *End == 0 && std::isfinite(Out) && Out >= 1.e-4 && Out <= 1.0;
 }
 
 FString VectorText(const FVector& V)
@@ -251,7 +251,7 @@ bool FEngineLoop::LoadGame(FString& OutError)
 	return true;
 }
 
-void FEngineLoop::Trace(int32 Frame, double Time, const FString& Events) const
+void FEngineLoop::Trace(int64 Frame, double Time, const FString& Events) const
 {
 	const APawn* Pawn = Player ? Player->GetPawn() : nullptr;
 	const APawn* Shown = Pawn;
@@ -265,7 +265,7 @@ void FEngineLoop::Trace(int32 Frame, double Time, const FString& Events) const
 			}
 		}
 	}
-	FString Line = FString::Printf(TEXT("frame %5d  t=%.4f"), Frame, Time);
+	FString Line = FString::Printf(TEXT("frame %5lld  t=%.4f"), Frame, Time);
 	if (Shown)
 	{
 		const ACharacter* Character = Cast<ACharacter>(Shown);
@@ -302,8 +302,9 @@ void FEngineLoop::Play()
 	GameMode->RestartPlayer(Player);
 	APawn* Pawn = Player->GetPawn();
 
+	// The session's end, or a number of frames; a long frame (a hitch) does not play past the end.
 	const double EndTime = Session.GetEndTime();
-	const int32 Frames = Options.Frames > 0 ? Options.Frames : static_cast<int32>(std::ceil(EndTime / Options.Step - 1e-9));
+	auto IsOver = [&](int64 FramesRun, double TimeRun) { return Options.Frames > 0 ? FramesRun >= Options.Frames : TimeRun >= EndTime - 1e-9; };
 	double Time = 0.0;
 	SIZE_T NextEvent = 0;
 	const FVector Start = Pawn ? Pawn->GetActorLocation() : FVector();
@@ -312,8 +313,10 @@ void FEngineLoop::Play()
 	int32 Jumps = 0;
 	bool bWasFalling = false;
 	Trace(0, 0.0, TEXT("start"));
-	for (int32 Frame = 1; Frame <= Frames; ++Frame)
+	int64 Frame = 0;
+	while (!IsOver(Frame, Time))
 	{
+		++Frame;
 		double Step = Options.Step;
 		FString Happened;
 		// Events are applied at the first frame that starts at or after their time.
@@ -349,13 +352,13 @@ void FEngineLoop::Play()
 			Jumps += bFalling && !bWasFalling ? 1 : 0;
 			bWasFalling = bFalling;
 		}
-		if (!Happened.IsEmpty() || (Options.TraceEvery > 0 && Frame % Options.TraceEvery == 0) || Frame == Frames)
+		if (!Happened.IsEmpty() || (Options.TraceEvery > 0 && Frame % Options.TraceEvery == 0) || IsOver(Frame, Time))
 		{
 			Trace(Frame, Time, Happened);
 		}
 	}
 
-	FString Summary = FString::Printf(TEXT("Summary: %d frames, %.4f s; pawn %s"), Frames, Time, Pawn ? *Pawn->GetClass()->GetName() : TEXT("none"));
+	FString Summary = FString::Printf(TEXT("Summary: %lld frames, %.4f s; pawn %s"), Frame, Time, Pawn ? *Pawn->GetClass()->GetName() : TEXT("none"));
 	if (Pawn)
 	{
 		Summary += TEXT("; position ") + VectorText(Pawn->GetActorLocation());

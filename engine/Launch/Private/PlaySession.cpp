@@ -5,17 +5,21 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace
 {
-// A finite number, the whole word.
+// A number that a float holds, the whole word.
 bool ParseNumber(const std::string& Word, double& Out)
 {
 	char* End = nullptr;
 	Out = std::strtod(Word.c_str(), &End);
-	return !Word.empty() && *End == 0 && std::isfinite(Out);
+	return !Word.empty() && *End == 0 && std::isfinite(Out) && std::abs(Out) <= std::numeric_limits<float>::max();
 }
+
+// Sessions last at most a day.
+constexpr double MaxSessionTime = 24.0 * 60.0 * 60.0;
 
 std::string TrimComment(const std::string& Line)
 {
@@ -50,9 +54,9 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 			continue;
 		}
 		FSessionEvent Event;
-		if (!ParseNumber(Words[0], Event.Time) || Event.Time < 0.0)
+		if (!ParseNumber(Words[0], Event.Time) || Event.Time < 0.0 || Event.Time > MaxSessionTime)
 		{
-			return Fail(FString::Printf(TEXT("'%s' is not a time in seconds"), *FString::FromUtf8(Words[0])));
+			return Fail(FString::Printf(TEXT("'%s' is not a time in seconds from 0 to %.0f"), *FString::FromUtf8(Words[0]), MaxSessionTime));
 		}
 		if (Event.Time < LastTime)
 		{

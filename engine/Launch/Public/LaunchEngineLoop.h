@@ -54,7 +54,7 @@ public:
 	void Exit();
 
 private:
-	void Trace(int32 Frame, double Time, const FString& Events) const;
+	void Trace(int64 Frame, double Time, const FString& Events) const;
 
 	FEngineOptions Options;
 	std::unique_ptr<FPackagedContent> Content;

@@ -72,12 +72,20 @@ private:
 	mutable FOverrides SubobjectOverrides;
 };
 
-// The constructing thread's state.
+// The constructing thread's state. It needs no destruction when its thread ends (a thread-local
+// destructor is not run reliably on every platform), so the stack has a fixed depth: objects that
+// construct objects nest that deep at most.
 struct FUObjectThreadContext
 {
-	std::vector<FObjectInitializer*> InitializerStack;
+	static constexpr int32 MaxInitializerDepth = 128;
+	FObjectInitializer* InitializerStack[MaxInitializerDepth];
+	int32 InitializerStackNum = 0;
 	// Object constructors running on this thread.
 	int32 IsInConstructor = 0;
+
+	void PushInitializer(FObjectInitializer* Initializer);
+	void PopInitializer(FObjectInitializer* Initializer);
+	FObjectInitializer* TopInitializer() const { return InitializerStackNum > 0 ? InitializerStack[InitializerStackNum - 1] : nullptr; }
 	static FUObjectThreadContext& Get();
 };
 

@@ -54,6 +54,8 @@ public:
 
 private:
 	std::vector<UInputComponent*> CurrentInputStack;
+	// The stack as processed this frame; kept to reuse its storage.
+	std::vector<UInputComponent*> FrameInputStack;
 	bool bIgnoreMoveInput = false;
 	bool bIgnoreLookInput = false;
 };

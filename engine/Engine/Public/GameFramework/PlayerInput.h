@@ -94,7 +94,21 @@ private:
 	FKeyState& GetKeyState(const FKey& Key);
 	float GetAxisValue(const FInputAxisBinding& Binding, bool bConsume);
 
+	// A handler that runs this frame, kept with the index of its event.
+	struct FPendingEvent
+	{
+		uint32 Sequence;
+		const FInputActionBinding* Action;
+		const FInputTouchBinding* Touch;
+		FKey Key;
+		ETouchIndex::Type FingerIndex;
+		FVector Location;
+	};
+
 	std::vector<FKeyState> KeyStates;
+	// Per-frame working lists, kept to reuse their storage.
+	std::vector<FPendingEvent> FramePendingEvents;
+	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
 	std::vector<FKeyEvent> FrameKeyEvents;
 	std::vector<FTouchEvent> FrameTouchEvents;
 	// The key that holds each paired action.

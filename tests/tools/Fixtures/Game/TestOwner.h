@@ -1,6 +1,6 @@
 #pragma once
-#include "CoreMinimal.h"
 #include "TestComponents.h"
+#include "UObject/Object.h"
 #include "TestOwner.generated.h"
 
 UCLASS(config=Game)
@@ -15,7 +15,7 @@ class UTestOwner : public UObject
 	float Speed{600.f};
 
 	UPROPERTY(Transient)
-	class UTestOwner* Next;
+	class UTestOwner* Next = nullptr;
 
 public:
 	float GetSpeed() const { return Speed; }

@@ -1,0 +1,274 @@
+// End-to-end plays of the game's executable loop: scripted sessions with the game's content,
+// checked through the trace every frame.
+#include "PlayHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Play;
+
+constexpr double Step60 = 1.0 / 60.0;
+
+// --- Moving forward follows the view's heading, never its pitch ---------------------------------
+
+struct FLookRow
+{
+	const char* Name;
+	double MouseX; // per-frame amounts, held for 30 frames
+	double MouseY;
+};
+
+class PlayForward : public testing::TestWithParam<FLookRow>
+{
+};
+
+TEST_P(PlayForward, GoesAlongTheViewsHeadingOnTheGround)
+{
+	const FLookRow& Row = GetParam();
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp,
+		"0.0 axis MouseX " + Number(Row.MouseX) + "\n0.0 axis MouseY " + Number(Row.MouseY) +
+			"\n0.5 axis MouseX 0\n0.5 axis MouseY 0\n0.5 press W\n1.5 release W\n2.0 end\n");
+	const double Yaw = Row.MouseX * YawScale * 30.0;
+	const double Pitch = std::clamp(Row.MouseY * LookUpMouseScale * PitchScale * 30.0, -PitchLimit, PitchLimit);
+
+	const FTraceFrame& Before = Run.At(0.5);
+	EXPECT_NEAR(AngleBetween(Before.ViewYaw, Yaw), 0.0, 0.02);
+	EXPECT_NEAR(Before.Pitch, Pitch, 0.02);
+	const FTraceFrame& After = Run.Last();
+	const double DX = After.Pos.X - Before.Pos.X, DY = After.Pos.Y - Before.Pos.Y;
+	ASSERT_GT(std::hypot(DX, DY), 300.0);
+	EXPECT_NEAR(AngleBetween(std::atan2(DY, DX) * 180.0 / Pi, Yaw), 0.0, 0.05);
+	for (const FTraceFrame& Frame : Run.Frames)
+	{
+		EXPECT_NEAR(Frame.Pos.Z, Run.Frames[0].Pos.Z, 0.005) << "t=" << Frame.Time;
+		EXPECT_FALSE(Frame.bFalling) << "t=" << Frame.Time;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitches, PlayForward,
+	testing::Values(FLookRow{"LookingUp", 1.0, 0.4}, FLookRow{"Level", -2.0, 0.0}, FLookRow{"LookingDown", 0.6, -0.4},
+		FLookRow{"StraightUp", 0.2, 2.0}, FLookRow{"StraightDown", -0.6, -2.0}),
+	RowName<FLookRow>);
+
+// --- A rate turn scales with frame time, a mouse turn does not ----------------------------------
+
+struct FTurnRow
+{
+	const char* Name;
+	double Step;
+	std::string Hold, Stop;
+	double Seconds;
+	double Yaw;
+};
+
+class PlayTurn : public testing::TestWithParam<FTurnRow>
+{
+};
+
+TEST_P(PlayTurn, TurnsTheViewByItsAmount)
+{
+	const FTurnRow& Row = GetParam();
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp, "0.0 " + Row.Hold + "\n" + Number(Row.Seconds) + " " + Row.Stop + "\n" + Number(Row.Seconds + 0.5) + " end\n", Row.Step);
+	EXPECT_NEAR(AngleBetween(Run.Last().ViewYaw, Row.Yaw), 0.0, 0.02);
+	EXPECT_NEAR(Run.Last().Pitch, 0.0, 0.005);
+}
+
+FTurnRow MouseRow(const char* Name, double Step, double Value, double Seconds)
+{
+	// A mouse gives an amount per frame: the held time makes more frames at a finer step.
+	return {Name, Step, "axis MouseX " + Number(Value), "axis MouseX 0", Seconds, Value * YawScale * std::round(Seconds / Step)};
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PlayTurn,
+	testing::Values(FTurnRow{"StickAt60", Step60, "axis Gamepad_RightX 0.4", "axis Gamepad_RightX 0", 1.0, StickYaw(0.4, 1.0)},
+		FTurnRow{"StickAt30", 1.0 / 30.0, "axis Gamepad_RightX 0.4", "axis Gamepad_RightX 0", 1.0, StickYaw(0.4, 1.0)},
+		FTurnRow{"StickAt144", 1.0 / 144.0, "axis Gamepad_RightX 0.4", "axis Gamepad_RightX 0", 1.0, StickYaw(0.4, 1.0)},
+		// The Left key is mapped to the turn rate with a scale of -1.
+		FTurnRow{"LeftKeyAt30", 1.0 / 30.0, "press Left", "release Left", 0.5, StickYaw(-1.0, 0.5)},
+		MouseRow("MouseAt60", Step60, 0.2, 0.5), MouseRow("MouseAt30", 1.0 / 30.0, 0.2, 0.5)),
+	RowName<FTurnRow>);
+
+// --- One session, any step: the same view and body --------------------------------------------
+
+struct FStepRow
+{
+	const char* Name;
+	double Step;
+	bool bHitches;
+};
+
+class PlaySteps : public testing::TestWithParam<FStepRow>
+{
+};
+
+// The view turns at three times the stick rate while the character stands, so the body stays;
+// then W walks along the view and the body turns toward it at its own rate until it faces it.
+TEST_P(PlaySteps, EndWithTheSameViewAndBody)
+{
+	const FStepRow& Row = GetParam();
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp,
+		std::string("0.0 axis Gamepad_RightX 3\n") + (Row.bHitches ? "0.0 hitch 0.25\n" : "") + "0.5 axis Gamepad_RightX 0\n0.5 press W\n" +
+			(Row.bHitches ? "0.5 hitch 0.1\n" : "") + "1.0 end\n",
+		Row.Step);
+	const double View = StickYaw(3.0, 0.5);
+
+	const FTraceFrame& Turned = Run.At(0.5);
+	EXPECT_NEAR(AngleBetween(Turned.ViewYaw, View), 0.0, 0.05);
+	EXPECT_NEAR(Turned.BodyYaw, 0.0, 0.005);
+	// A sixth of a second of walking: the body is still turning, at its full rate.
+	const FTraceFrame& Turning = Run.At(0.5 + 1.0 / 6.0);
+	EXPECT_NEAR(AngleBetween(Turning.BodyYaw, BodyTurnRate / 6.0), 0.0, 0.1);
+	const FTraceFrame& End = Run.At(1.0);
+	EXPECT_NEAR(AngleBetween(End.ViewYaw, View), 0.0, 0.05);
+	EXPECT_NEAR(AngleBetween(End.BodyYaw, View), 0.0, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PlaySteps,
+	testing::Values(FStepRow{"At144", 1.0 / 144.0, false}, FStepRow{"At60", Step60, false}, FStepRow{"At30", 1.0 / 30.0, false},
+		FStepRow{"At60WithLongFrames", Step60, true}),
+	RowName<FStepRow>);
+
+// A long frame does not make the session play past its end.
+TEST(PlaySessionEnd, ALongFrameDoesNotPlayPastTheEnd)
+{
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp, "0.0 press W\n0.5 hitch 0.5\n2.0 end\n");
+	EXPECT_NEAR(Run.Last().Time, 2.0, 1e-3) << Run.Summary;
+}
+
+// --- Jumping, by key, button or touch ---------------------------------------------------------
+
+struct FJumpRow
+{
+	const char* Name;
+	const char* Begin;
+	const char* End;
+};
+
+class PlayJump : public testing::TestWithParam<FJumpRow>
+{
+};
+
+TEST_P(PlayJump, RisesToTheJumpHeightAndLandsWalking)
+{
+	const FJumpRow& Row = GetParam();
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp, std::string("0.5 ") + Row.Begin + "\n0.6 " + Row.End + "\n2.5 end\n");
+	const FTraceFrame& Start = Run.Frames.at(0);
+	// Frames sample the arc: the highest one is at most half a frame from the top.
+	EXPECT_NEAR(Run.HighestZ() - Start.Pos.Z, JumpHeight, 0.5 * Gravity * (Step60 / 2) * (Step60 / 2) + 0.01);
+	// In the air from the press for the flight time, then walking again.
+	const double Landing = 0.5 + 2.0 * JumpSpeed / Gravity;
+	for (const FTraceFrame& Frame : Run.Frames)
+	{
+		EXPECT_EQ(Frame.bFalling, Frame.Time > 0.5 + 1e-3 && Frame.Time < Landing) << "t=" << Frame.Time;
+		EXPECT_NEAR(Frame.Pos.X, Start.Pos.X, 0.005);
+		EXPECT_NEAR(Frame.Pos.Y, Start.Pos.Y, 0.005);
+	}
+	EXPECT_NEAR(Run.Last().Pos.Z, Start.Pos.Z, 0.005);
+	EXPECT_EQ(Run.SummaryJumps(), 1) << Run.Summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PlayJump,
+	testing::Values(FJumpRow{"SpaceBar", "press SpaceBar", "release SpaceBar"},
+		FJumpRow{"GamepadFaceButton", "press Gamepad_FaceButton_Bottom", "release Gamepad_FaceButton_Bottom"},
+		FJumpRow{"TouchFirstFinger", "touch begin 1 540 960", "touch end 1 540 960"},
+		FJumpRow{"TouchTenthFinger", "touch begin 10 0 0", "touch end 10 20 30"}),
+	RowName<FJumpRow>);
+
+// --- The camera -------------------------------------------------------------------------------
+
+// Walking, strafing, turning both ways, looking to both pitch limits and jumping: the camera is
+// always the boom's length back along the view from the character.
+TEST(PlayCamera, StaysTheBoomsLengthBackAlongTheView)
+{
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp,
+		"0.0 press W\n0.0 axis MouseX 1.5\n0.3 axis MouseX 0\n0.3 axis MouseY 0.8\n0.6 axis MouseY -2\n1.2 axis MouseY 0\n"
+		"1.2 axis Gamepad_RightY -1\n1.6 axis Gamepad_RightY 0\n1.6 press D\n1.8 press SpaceBar\n1.9 release SpaceBar\n"
+		"2.0 axis Gamepad_RightX -2\n2.6 axis Gamepad_RightX 0\n2.6 release D\n3.5 end\n");
+	for (const FTraceFrame& Frame : Run.Frames)
+	{
+		const FVec Along = ViewDirection(Frame.Pitch, Frame.ViewYaw);
+		EXPECT_NEAR(Frame.Camera.X, Frame.Pos.X - ArmLength * Along.X, 0.06) << "t=" << Frame.Time;
+		EXPECT_NEAR(Frame.Camera.Y, Frame.Pos.Y - ArmLength * Along.Y, 0.06) << "t=" << Frame.Time;
+		EXPECT_NEAR(Frame.Camera.Z, Frame.Pos.Z - ArmLength * Along.Z, 0.06) << "t=" << Frame.Time;
+	}
+}
+
+// --- Pause ------------------------------------------------------------------------------------
+
+struct FPauseRow
+{
+	const char* Name;
+	const char* BeforePause;
+	const char* DuringPause;
+};
+
+class PlayPause : public testing::TestWithParam<FPauseRow>
+{
+};
+
+TEST_P(PlayPause, InputDoesNothingUntilResumedThenHeldWMoves)
+{
+	const FPauseRow& Row = GetParam();
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp, std::string(Row.BeforePause) + "0.5 pause\n" + Row.DuringPause +
+		"0.6 axis Gamepad_RightX 1\n0.7 press SpaceBar\n0.8 release SpaceBar\n0.8 axis MouseX 2\n0.9 axis MouseX 0\n"
+		"0.9 axis Gamepad_RightX 0\n1.0 resume\n2.0 end\n");
+	const FTraceFrame& Paused = Run.At(0.5);
+	for (const FTraceFrame& Frame : Run.Frames)
+	{
+		if (Frame.Time > 0.5 + 1e-3 && Frame.Time < 1.0 + 1e-3)
+		{
+			EXPECT_NEAR(Frame.Pos.X, Paused.Pos.X, 0.005) << "t=" << Frame.Time;
+			EXPECT_NEAR(Frame.Pos.Y, Paused.Pos.Y, 0.005) << "t=" << Frame.Time;
+			EXPECT_NEAR(Frame.Pos.Z, Paused.Pos.Z, 0.005) << "t=" << Frame.Time;
+		}
+		EXPECT_NEAR(Frame.ViewYaw, 0.0, 0.005) << "t=" << Frame.Time;
+		EXPECT_FALSE(Frame.bFalling) << "t=" << Frame.Time;
+	}
+	EXPECT_GT(Run.Last().Pos.X - Paused.Pos.X, 300.0);
+	EXPECT_NEAR(Run.Last().Pos.Y, 0.0, 0.005);
+	EXPECT_EQ(Run.SummaryJumps(), 0) << Run.Summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, PlayPause,
+	testing::Values(FPauseRow{"WHeldBeforeThePause", "0.0 press W\n", ""}, FPauseRow{"WPressedDuringThePause", "", "0.6 press W\n"}),
+	RowName<FPauseRow>);
+
+// --- Possession -------------------------------------------------------------------------------
+
+struct FPossessRow
+{
+	const char* Name;
+	const char* Before; // what comes before "possess"
+};
+
+class PlayPossess : public testing::TestWithParam<FPossessRow>
+{
+};
+
+// Possessing again binds the input once: the same turn rate as before, one jump for one press.
+TEST_P(PlayPossess, BindsTheInputOnce)
+{
+	const FPossessRow& Row = GetParam();
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp, std::string("0.0 axis Gamepad_RightX 1\n0.5 axis Gamepad_RightX 0\n") + Row.Before +
+		"0.6 possess\n1.0 axis Gamepad_RightX 1\n1.5 axis Gamepad_RightX 0\n2.0 press SpaceBar\n2.1 release SpaceBar\n4.0 end\n");
+	EXPECT_NEAR(AngleBetween(Run.At(0.5).ViewYaw, Run.Frames.at(0).ViewYaw), StickYaw(1.0, 0.5), 0.02);
+	EXPECT_NEAR(AngleBetween(Run.At(1.5).ViewYaw, Run.At(1.0).ViewYaw), StickYaw(1.0, 0.5), 0.02);
+	EXPECT_NEAR(Run.HighestZ() - Run.Frames.at(0).Pos.Z, JumpHeight, 0.05);
+	EXPECT_FALSE(Run.At(2.0).bFalling);
+	EXPECT_EQ(Run.SummaryJumps(), 1) << Run.Summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PlayPossess,
+	testing::Values(FPossessRow{"AfterUnpossessing", "0.5 unpossess\n0.55 press SpaceBar\n0.58 release SpaceBar\n"},
+		FPossessRow{"WhilePossessed", ""}),
+	RowName<FPossessRow>);
+}

@@ -1,0 +1,69 @@
+// Start-up without packaged content: the game mode's pawn class can't be found, the failure is
+// reported once, the start-up dialog shows it to a present user, and the engine's pawn plays.
+#include "HAL/PlatformMisc.h"
+#include "Logging/LogMacros.h"
+#include "PlayHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace
+{
+using namespace Play;
+
+const std::string FailedToFind = "CDO Constructor (VeskarinGameMode): Failed to find /Game/KellowKit/Blueprints/KellowCharacter.KellowCharacter_C";
+const std::string DialogTitle = "Default Property warnings and errors:";
+
+// Keeps the engine log's error lines.
+struct FErrorLog : FOutputDevice
+{
+	std::mutex Mutex;
+	std::string Errors;
+	void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const TCHAR* Category) override
+	{
+		(void)Category;
+		std::lock_guard Lock(Mutex);
+		if (Verbosity == ELogVerbosity::Error)
+		{
+			Errors += FString(Message).ToUtf8();
+		}
+	}
+};
+
+struct FStartupRow
+{
+	const char* Name;
+	bool bUnattended;
+};
+
+class PlayWithoutContent : public testing::TestWithParam<FStartupRow>
+{
+};
+
+TEST_P(PlayWithoutContent, ReportsTheMissingPawnClassOnceAndPlaysTheDefaultPawn)
+{
+	const FStartupRow& Row = GetParam();
+	FTempFolder Temp;
+	FErrorLog Log;
+	GLog->AddOutputDevice(&Log);
+	std::vector<std::string> Args{"-nocontent", "-session=" + Temp.Write("play.session", "0.0 press W\n0.5 end\n"), "-trace=0"};
+	if (Row.bUnattended)
+	{
+		Args.push_back("-unattended");
+	}
+	const FRun Run = RunPlay(Args);
+	GLog->RemoveOutputDevice(&Log);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	EXPECT_EQ(CountOf(FPlatformMisc::GetCapturedDebugOutput().ToUtf8(), FailedToFind), 1);
+	EXPECT_EQ(CountOf(Log.Errors, FailedToFind), 1);
+	// The console is not muted: the dialog's text shows there, with the failure in it.
+	const std::string Console = Run.Out + Run.Err;
+	EXPECT_EQ(CountOf(Console, DialogTitle + "\n" + FailedToFind), Row.bUnattended ? 0 : 1) << Console;
+	EXPECT_NE(Run.Summary.find("pawn DefaultPawn;"), std::string::npos) << Run.Summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, PlayWithoutContent,
+	testing::Values(FStartupRow{"Unattended", true}, FStartupRow{"Present", false}), RowName<FStartupRow>);
+}
