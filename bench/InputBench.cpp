@@ -3,6 +3,7 @@
 // same run; "allocs" is the engine allocator's count per iteration of the calling thread (0 in a
 // steady frame).
 #include "Components/InputComponent.h"
+#include "Engine/PackagedContent.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
@@ -287,7 +288,10 @@ BENCHMARK(LookUpRate_Baseline);
 
 int main(int ArgC, char** ArgV)
 {
-	// The reflected classes register before any object is made.
+	// The reflected classes register before any object is made, with the game's content mounted so
+	// that the game mode finds its pawn class.
+	static FPackagedContent Content(FString::FromUtf8(VESKARIN_CONTENT_DIR));
+	SetContentClassLoader(&Content);
 	ProcessNewlyLoadedUObjects();
 	benchmark::Initialize(&ArgC, ArgV);
 	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))

@@ -285,6 +285,25 @@ void FEngineLoop::Trace(int64 Frame, double Time, const FString& Events) const
 	Print(Line);
 }
 
+void FEngineLoop::ApplyEvent(const FSessionEvent& Event, APawn* Pawn, double& InOutStep)
+{
+	UPlayerInput* Input = Player->PlayerInput;
+	switch (Event.Kind)
+	{
+	case FSessionEvent::EKind::Press: Input->InputKey(Event.Key, IE_Pressed); break;
+	case FSessionEvent::EKind::Release: Input->InputKey(Event.Key, IE_Released); break;
+	case FSessionEvent::EKind::Axis: Input->InputAxis(Event.Key, Event.Value); break;
+	case FSessionEvent::EKind::TouchBegin: Input->InputTouch(Event.Finger, ETouchType::Began, Event.Location); break;
+	case FSessionEvent::EKind::TouchEnd: Input->InputTouch(Event.Finger, ETouchType::Ended, Event.Location); break;
+	case FSessionEvent::EKind::Pause: Player->SetPause(true); break;
+	case FSessionEvent::EKind::Resume: Player->SetPause(false); break;
+	case FSessionEvent::EKind::UnPossess: Player->UnPossess(); break;
+	case FSessionEvent::EKind::Possess: Player->Possess(Pawn); break;
+	case FSessionEvent::EKind::Hitch: InOutStep = Event.Value; break;
+	case FSessionEvent::EKind::End: break;
+	}
+}
+
 void FEngineLoop::Play()
 {
 	World = UWorld::CreateWorld(FName(*Settings->MapName.Mid(Settings->MapName.FindLastChar('/') + 1)));
@@ -324,21 +343,7 @@ void FEngineLoop::Play()
 		{
 			const FSessionEvent& Event = Session.Events[NextEvent++];
 			Happened += (Happened.IsEmpty() ? TEXT("") : TEXT("; ")) + Event.Text;
-			UPlayerInput* Input = Player->PlayerInput;
-			switch (Event.Kind)
-			{
-			case FSessionEvent::EKind::Press: Input->InputKey(Event.Key, IE_Pressed); break;
-			case FSessionEvent::EKind::Release: Input->InputKey(Event.Key, IE_Released); break;
-			case FSessionEvent::EKind::Axis: Input->InputAxis(Event.Key, Event.Value); break;
-			case FSessionEvent::EKind::TouchBegin: Input->InputTouch(Event.Finger, ETouchType::Began, Event.Location); break;
-			case FSessionEvent::EKind::TouchEnd: Input->InputTouch(Event.Finger, ETouchType::Ended, Event.Location); break;
-			case FSessionEvent::EKind::Pause: Player->SetPause(true); break;
-			case FSessionEvent::EKind::Resume: Player->SetPause(false); break;
-			case FSessionEvent::EKind::UnPossess: Player->UnPossess(); break;
-			case FSessionEvent::EKind::Possess: Player->Possess(Pawn); break;
-			case FSessionEvent::EKind::Hitch: Step = Event.Value; break;
-			case FSessionEvent::EKind::End: break;
-			}
+			ApplyEvent(Event, Pawn, Step);
 		}
 		World->Tick(static_cast<float>(Step));
 		Time += Step;

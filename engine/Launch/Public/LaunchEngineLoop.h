@@ -55,6 +55,8 @@ public:
 
 private:
 	void Trace(int64 Frame, double Time, const FString& Events) const;
+	// Feeds one session event to the player; a hitch sets this frame's step.
+	void ApplyEvent(const FSessionEvent& Event, class APawn* Pawn, double& InOutStep);
 
 	FEngineOptions Options;
 	std::unique_ptr<FPackagedContent> Content;
