@@ -175,19 +175,29 @@ void InputFrame_Baseline(benchmark::State& State)
 constexpr float MoveValue = 0.75f;
 constexpr float RateValue = 0.6f;
 
-void MoveForward_Engine(benchmark::State& State)
+// The movement handlers: range(0) is the view axis, 1 forward (HandleMoveForward), 2 right (HandleMoveRight).
+void Move_Engine(benchmark::State& State)
 {
 	FInputRig Rig;
+	const bool bForward = State.range(0) == EAxis::X;
 	Measure(State, [&] {
-		Rig.Character->HandleMoveForward(MoveValue);
+		if (bForward)
+		{
+			Rig.Character->HandleMoveForward(MoveValue);
+		}
+		else
+		{
+			Rig.Character->HandleMoveRight(MoveValue);
+		}
 		benchmark::DoNotOptimize(Rig.Character->ConsumeMovementInputVector());
 	});
 }
 
-// A rotator of the heading only, its forward axis scaled by the value, added to a local.
-void MoveForward_Baseline(benchmark::State& State)
+// A rotator of the heading only, its axis scaled by the value, added to a local.
+void Move_Baseline(benchmark::State& State)
 {
 	FInputRig Rig;
+	const EAxis::Type Axis = static_cast<EAxis::Type>(State.range(0));
 	float Yaw = Rig.Player->GetControlRotation().Yaw;
 	float Value = MoveValue;
 	FVector Pending;
@@ -195,81 +205,45 @@ void MoveForward_Baseline(benchmark::State& State)
 		benchmark::DoNotOptimize(Yaw);
 		benchmark::DoNotOptimize(Value);
 		const FRotator YawRotation(0.f, Yaw, 0.f);
-		Pending += FRotationMatrix(YawRotation).GetUnitAxis(EAxis::X) * Value;
+		Pending += FRotationMatrix(YawRotation).GetUnitAxis(Axis) * Value;
 		benchmark::DoNotOptimize(Pending);
 		benchmark::DoNotOptimize(Rig.Character->ConsumeMovementInputVector());
 	});
 }
 
-void MoveRight_Engine(benchmark::State& State)
-{
-	FInputRig Rig;
-	Measure(State, [&] {
-		Rig.Character->HandleMoveRight(MoveValue);
-		benchmark::DoNotOptimize(Rig.Character->ConsumeMovementInputVector());
-	});
-}
-
-void MoveRight_Baseline(benchmark::State& State)
-{
-	FInputRig Rig;
-	float Yaw = Rig.Player->GetControlRotation().Yaw;
-	float Value = MoveValue;
-	FVector Pending;
-	Measure(State, [&] {
-		benchmark::DoNotOptimize(Yaw);
-		benchmark::DoNotOptimize(Value);
-		const FRotator YawRotation(0.f, Yaw, 0.f);
-		Pending += FRotationMatrix(YawRotation).GetUnitAxis(EAxis::Y) * Value;
-		benchmark::DoNotOptimize(Pending);
-		benchmark::DoNotOptimize(Rig.Character->ConsumeMovementInputVector());
-	});
-}
-
+// The rate handlers: range(0) is 0 for turning (HandleTurnRate), 1 for looking up (HandleLookUpRate).
 // The view input is reset each iteration in both variants, as the view rotation's update does.
-void TurnRate_Engine(benchmark::State& State)
+void Rate_Engine(benchmark::State& State)
 {
 	FInputRig Rig;
+	const bool bTurn = State.range(0) == 0;
 	Measure(State, [&] {
-		Rig.Character->HandleTurnRate(RateValue);
+		if (bTurn)
+		{
+			Rig.Character->HandleTurnRate(RateValue);
+		}
+		else
+		{
+			Rig.Character->HandleLookUpRate(RateValue);
+		}
 		benchmark::DoNotOptimize(Rig.Player->RotationInput);
 		Rig.Player->RotationInput = FRotator();
 	});
 }
 
-// The value times the base rate and the frame time, times the controller's yaw scale, added to a local.
-void TurnRate_Baseline(benchmark::State& State)
+// The value times the base rate and the frame time, times the controller's input scale, added to a local.
+void Rate_Baseline(benchmark::State& State)
 {
 	FInputRig Rig;
+	const bool bTurn = State.range(0) == 0;
+	const float BaseRate = bTurn ? Rig.Character->BaseTurnRate : Rig.Character->BaseLookUpRate;
+	const float InputScale = bTurn ? Rig.Player->InputYawScale : Rig.Player->InputPitchScale;
 	float Value = RateValue;
-	float YawInput = 0.f;
+	float Input = 0.f;
 	Measure(State, [&] {
 		benchmark::DoNotOptimize(Value);
-		YawInput += Value * Rig.Character->BaseTurnRate * Rig.World->GetDeltaSeconds() * Rig.Player->InputYawScale;
-		benchmark::DoNotOptimize(YawInput);
-		Rig.Player->RotationInput = FRotator();
-	});
-}
-
-void LookUpRate_Engine(benchmark::State& State)
-{
-	FInputRig Rig;
-	Measure(State, [&] {
-		Rig.Character->HandleLookUpRate(RateValue);
-		benchmark::DoNotOptimize(Rig.Player->RotationInput);
-		Rig.Player->RotationInput = FRotator();
-	});
-}
-
-void LookUpRate_Baseline(benchmark::State& State)
-{
-	FInputRig Rig;
-	float Value = RateValue;
-	float PitchInput = 0.f;
-	Measure(State, [&] {
-		benchmark::DoNotOptimize(Value);
-		PitchInput += Value * Rig.Character->BaseLookUpRate * Rig.World->GetDeltaSeconds() * Rig.Player->InputPitchScale;
-		benchmark::DoNotOptimize(PitchInput);
+		Input += Value * BaseRate * Rig.World->GetDeltaSeconds() * InputScale;
+		benchmark::DoNotOptimize(Input);
 		Rig.Player->RotationInput = FRotator();
 	});
 }
@@ -277,14 +251,10 @@ void LookUpRate_Baseline(benchmark::State& State)
 
 BENCHMARK(InputFrame_Engine);
 BENCHMARK(InputFrame_Baseline);
-BENCHMARK(MoveForward_Engine);
-BENCHMARK(MoveForward_Baseline);
-BENCHMARK(MoveRight_Engine);
-BENCHMARK(MoveRight_Baseline);
-BENCHMARK(TurnRate_Engine);
-BENCHMARK(TurnRate_Baseline);
-BENCHMARK(LookUpRate_Engine);
-BENCHMARK(LookUpRate_Baseline);
+BENCHMARK(Move_Engine)->ArgName("axis")->Arg(EAxis::X)->Arg(EAxis::Y);
+BENCHMARK(Move_Baseline)->ArgName("axis")->Arg(EAxis::X)->Arg(EAxis::Y);
+BENCHMARK(Rate_Engine)->ArgName("lookup")->Arg(0)->Arg(1);
+BENCHMARK(Rate_Baseline)->ArgName("lookup")->Arg(0)->Arg(1);
 
 int main(int ArgC, char** ArgV)
 {
