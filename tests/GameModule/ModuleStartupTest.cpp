@@ -19,6 +19,9 @@ TEST(ModuleStartup, StaticInitialisationLeavesTheNamesAndTheRegistration)
 	EXPECT_TRUE(std::all_of(GInternalProjectName + 8, GInternalProjectName + 64, [](TCHAR C) { return C == 0; }));
 	EXPECT_EQ(FString(GForeignEngineDir), TEXT("../../../../../../../../UnrealEngine-4.25/Engine/"));
 	EXPECT_FALSE(GIsGameAgnosticExe);
+	// This executable serves one project: a name on the command line does not replace it.
+	EXPECT_FALSE(FApp::SetProjectNameFromCommandLine(TEXT("Other")));
+	EXPECT_EQ(FString(FApp::GetProjectName()), TEXT("Veskarin"));
 
 	const auto& Pending = FModuleManager::Get().GetPendingStaticallyLinkedModules();
 	const auto Game = std::find_if(Pending.begin(), Pending.end(), [](const auto& Entry) { return FString(Entry.first.GetLiteral()) == TEXT("Veskarin"); });

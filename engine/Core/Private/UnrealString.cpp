@@ -150,7 +150,8 @@ FString FString::PrintfImpl(const TCHAR* Format, const FFormatArg* Args, int32 N
 			else { Out += TEXT("<?>"); }
 			continue;
 		case 'c':
-			if (Arg.Kind == FFormatArg::EKind::Signed || Arg.Kind == FFormatArg::EKind::Unsigned) { Out.Data += static_cast<TCHAR>(Arg.Unsigned); }
+			if (Arg.Kind == FFormatArg::EKind::Signed) { Out.Data += static_cast<TCHAR>(Arg.Signed); }
+			else if (Arg.Kind == FFormatArg::EKind::Unsigned) { Out.Data += static_cast<TCHAR>(Arg.Unsigned); }
 			else { Out += TEXT("<?>"); }
 			continue;
 		case 'd': case 'i': case 'u': case 'x': case 'X':
@@ -166,7 +167,8 @@ FString FString::PrintfImpl(const TCHAR* Format, const FFormatArg* Args, int32 N
 			else { Out += TEXT("<?>"); continue; }
 			break;
 		case 'p':
-			std::snprintf(Buffer, sizeof(Buffer), "%p", Arg.Pointer);
+			if (Arg.Kind == FFormatArg::EKind::Pointer) { std::snprintf(Buffer, sizeof(Buffer), "%p", Arg.Pointer); }
+			else { Out += TEXT("<?>"); continue; }
 			break;
 		default:
 			Out += TEXT("<?>");
