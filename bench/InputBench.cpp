@@ -7,7 +7,7 @@
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineMemory.h"
 #include "Math/Rotator.h"
 #include "UObject/UObjectGlobals.h"
 #include "VeskarinCharacter.h"

@@ -1,4 +1,4 @@
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineMemory.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
 

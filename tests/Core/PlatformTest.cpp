@@ -1,5 +1,5 @@
 #include "HAL/PlatformMisc.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineMemory.h"
 #include "Misc/CoreGlobals.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "VeskarinCharacter.h"
 #include "VeskarinGameMode.h"
 

@@ -380,13 +380,13 @@ TEST_F(GoodModule, ClassParamsListPropertiesInDeclarationOrderWithOffsets)
 
 	const std::string boom = between(character, "NewProp_CameraBoom = {", "};");
 	EXPECT_NE(boom.find("\"CameraBoom\", "), std::string::npos);
-	EXPECT_NE(boom.find("UE4CodeGen_Private::EPropertyGenFlags::Object"), std::string::npos);
+	EXPECT_NE(boom.find("CodeGen_Private::EPropertyGenFlags::Object"), std::string::npos);
 	EXPECT_NE(boom.find(", 1, STRUCT_OFFSET(AVeskarinCharacter, CameraBoom), &PropClass_CameraBoom }"), std::string::npos);
 	EXPECT_NE(character.find("static UClass* PropClass_CameraBoom() { return Z_Construct_UClass_USpringArmComponent(); }"), std::string::npos);
 	EXPECT_NE(character.find("static UClass* PropClass_Loadout() { return Z_Construct_UClass_UVeskarinLoadout(); }"), std::string::npos);
 
 	const std::string rate = between(character, "NewProp_BaseTurnRate = {", "};");
-	EXPECT_NE(rate.find("UE4CodeGen_Private::EPropertyGenFlags::Float"), std::string::npos);
+	EXPECT_NE(rate.find("CodeGen_Private::EPropertyGenFlags::Float"), std::string::npos);
 	EXPECT_NE(rate.find(", 1, STRUCT_OFFSET(AVeskarinCharacter, BaseTurnRate), nullptr }"), std::string::npos);
 
 	// No properties: no array at all, and no config name of its own.
@@ -415,7 +415,7 @@ TEST_F(GoodModule, SourceIncludesItsHeaderAndQueuesClassesInHeaderOrder)
 	const std::string init = space.read("out/Veskarin.init.gen.cpp");
 	EXPECT_NE(init.find("UPackage* Z_Construct_UPackage_Script_Veskarin()\n{"), std::string::npos);
 	EXPECT_NE(init.find("\"/Script/Veskarin\", nullptr, 0, PKG_CompiledIn, 0x"), std::string::npos);
-	EXPECT_NE(init.find("UE4CodeGen_Private::ConstructUPackage(ReturnPackage, PackageParams);"), std::string::npos);
+	EXPECT_NE(init.find("CodeGen_Private::ConstructUPackage(ReturnPackage, PackageParams);"), std::string::npos);
 }
 
 TEST_F(GoodModule, RewritesOnlyOutputsWhoseContentChanged)

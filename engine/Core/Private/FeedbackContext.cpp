@@ -42,7 +42,7 @@ void FFeedbackContext::ClearWarningsAndErrors()
 
 void FMessageDialog::Open(const FString& Message)
 {
-	UE_LOG(LogSlate, Display, TEXT("Message dialog:\n%s"), *Message);
+	ENGINE_LOG(LogSlate, Display, TEXT("Message dialog:\n%s"), *Message);
 }
 
 namespace

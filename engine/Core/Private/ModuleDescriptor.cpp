@@ -17,14 +17,14 @@ bool FModuleDescriptor::LoadModulesForPhase(ELoadingPhase Phase, const std::vect
 		FModuleManager::Get().LoadModuleWithFailureReason(Module.Name, Result);
 		if (Result == EModuleLoadResult::Success)
 		{
-			UE_LOG(LogModuleManager, Log, TEXT("Loaded module '%s'"), *Module.Name.ToString());
+			ENGINE_LOG(LogModuleManager, Log, TEXT("Loaded module '%s'"), *Module.Name.ToString());
 			continue;
 		}
 		OutFailReason = FString::Format(Result == EModuleLoadResult::FileNotFound
 				? TEXT("The game module '{0}' could not be found. Please ensure that this module exists and that it is compiled.")
 				: TEXT("The game module '{0}' could not be successfully initialized after it was loaded."),
 			{Module.Name.ToString()});
-		UE_LOG(LogModuleManager, Error, TEXT("%s"), *OutFailReason);
+		ENGINE_LOG(LogModuleManager, Error, TEXT("%s"), *OutFailReason);
 		return false;
 	}
 	return true;

@@ -93,6 +93,6 @@ bool IsEngineExitRequested()
 
 void RequestEngineExit(const TCHAR* Reason)
 {
-	UE_LOG(LogCore, Log, TEXT("Engine exit requested (reason: %s)"), Reason);
+	ENGINE_LOG(LogCore, Log, TEXT("Engine exit requested (reason: %s)"), Reason);
 	GEngineExitRequested = true;
 }

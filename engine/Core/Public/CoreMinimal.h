@@ -2,8 +2,8 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "HAL/UnrealMemory.h"
-#include "Containers/UnrealString.h"
+#include "HAL/EngineMemory.h"
+#include "Containers/EngineString.h"
 #include "UObject/NameTypes.h"
 #include "Math/Vector.h"
 #include "Math/Rotator.h"

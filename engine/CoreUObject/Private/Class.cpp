@@ -149,7 +149,7 @@ void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UCla
 
 // The records of generated code.
 
-namespace UE4CodeGen_Private
+namespace CodeGen_Private
 {
 void ConstructUPackage(UPackage*& OutPackage, const FPackageParams& Params)
 {

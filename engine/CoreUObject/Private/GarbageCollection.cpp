@@ -184,5 +184,5 @@ void CollectGarbage()
 		Object->~UObject();
 		FMemory::Free(Object);
 	}
-	UE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects"), static_cast<int32>(Unreachable.size()));
+	ENGINE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects"), static_cast<int32>(Unreachable.size()));
 }

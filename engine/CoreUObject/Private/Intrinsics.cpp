@@ -10,8 +10,8 @@ UPackage* Z_Construct_UPackage_Script_CoreUObject()
 	static UPackage* ReturnPackage = nullptr;
 	if (!ReturnPackage)
 	{
-		static constexpr UE4CodeGen_Private::FPackageParams PackageParams = {"/Script/CoreUObject", nullptr, 0, PKG_CompiledIn, 0u, 0u};
-		UE4CodeGen_Private::ConstructUPackage(ReturnPackage, PackageParams);
+		static constexpr CodeGen_Private::FPackageParams PackageParams = {"/Script/CoreUObject", nullptr, 0, PKG_CompiledIn, 0u, 0u};
+		CodeGen_Private::ConstructUPackage(ReturnPackage, PackageParams);
 	}
 	return ReturnPackage;
 }
@@ -23,11 +23,11 @@ UPackage* Z_Construct_UPackage_Script_CoreUObject()
 		static UClass* OuterClass = nullptr; \
 		if (!OuterClass) \
 		{ \
-			static constexpr UE4CodeGen_Private::FDependencyFunc Dependencies[] = { \
+			static constexpr CodeGen_Private::FDependencyFunc Dependencies[] = { \
 				[]() -> UObject* { return TSuperConstruct(); }, []() -> UObject* { return Z_Construct_UPackage_Script_CoreUObject(); }}; \
-			static constexpr UE4CodeGen_Private::FClassParams ClassParams = { \
+			static constexpr CodeGen_Private::FClassParams ClassParams = { \
 				&TClass::StaticClass, nullptr, Dependencies, 2, nullptr, 0, TClassFlags}; \
-			UE4CodeGen_Private::ConstructUClass(OuterClass, ClassParams); \
+			CodeGen_Private::ConstructUClass(OuterClass, ClassParams); \
 		} \
 		return OuterClass; \
 	} \

@@ -253,12 +253,12 @@ UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name, 
 	}
 	if (!Class)
 	{
-		UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to find object 'Class %s'"), *Path);
+		ENGINE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to find object 'Class %s'"), *Path);
 		return nullptr;
 	}
 	if (BaseClass && !Class->IsChildOf(BaseClass))
 	{
-		UE_LOG(LogUObjectGlobals, Warning, TEXT("LoadClass: %s is not a child of %s"), *Class->GetPathName(), *BaseClass->GetPathName());
+		ENGINE_LOG(LogUObjectGlobals, Warning, TEXT("LoadClass: %s is not a child of %s"), *Class->GetPathName(), *BaseClass->GetPathName());
 		return nullptr;
 	}
 	return Class;

@@ -92,9 +92,9 @@ void AGameModeBase::RestartPlayer(AController* NewPlayer)
 	APawn* NewPawn = SpawnDefaultPawnFor(NewPlayer, StartSpot);
 	if (!NewPawn)
 	{
-		UE_LOG(LogGameMode, Warning, TEXT("RestartPlayer: no pawn could be spawned for %s"), *NewPlayer->GetName());
+		ENGINE_LOG(LogGameMode, Warning, TEXT("RestartPlayer: no pawn could be spawned for %s"), *NewPlayer->GetName());
 		return;
 	}
 	NewPlayer->Possess(NewPawn);
-	UE_LOG(LogGameMode, Log, TEXT("Started %s with %s (%s)"), *NewPlayer->GetName(), *NewPawn->GetName(), *NewPawn->GetClass()->GetPathName());
+	ENGINE_LOG(LogGameMode, Log, TEXT("Started %s with %s (%s)"), *NewPlayer->GetName(), *NewPawn->GetName(), *NewPawn->GetClass()->GetPathName());
 }

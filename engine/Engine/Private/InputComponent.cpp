@@ -40,7 +40,7 @@ void FInputActionUnifiedDelegate::Execute(const FKey& Key) const
 		// The stand-in runs no scripts: a script function bound by name has nothing to call.
 		if (FuncDynDelegate.IsBound())
 		{
-			UE_LOG(LogInput, Verbose, TEXT("Script function %s has no native body"), *FuncDynDelegate.FunctionName.ToString());
+			ENGINE_LOG(LogInput, Verbose, TEXT("Script function %s has no native body"), *FuncDynDelegate.FunctionName.ToString());
 		}
 		break;
 	case EBoundDelegate::Unbound:

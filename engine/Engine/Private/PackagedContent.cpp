@@ -74,13 +74,13 @@ bool FPackagedContent::LoadPackage(const FString& PackagePath)
 	std::vector<FBlueprintInputActionBinding> Bindings;
 	if (!ParseBlueprint(File, Text, ClassName, ParentPath, Bindings, Error))
 	{
-		UE_LOG(LogContent, Warning, TEXT("%s"), *Error);
+		ENGINE_LOG(LogContent, Warning, TEXT("%s"), *Error);
 		return false;
 	}
 	UClass* Parent = static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), nullptr, *ParentPath));
 	if (!Parent || !Parent->ClassConstructor)
 	{
-		UE_LOG(LogContent, Warning, TEXT("%s: parent class %s is not a class of this executable"), *File, *ParentPath);
+		ENGINE_LOG(LogContent, Warning, TEXT("%s: parent class %s is not a class of this executable"), *File, *ParentPath);
 		return false;
 	}
 
@@ -98,6 +98,6 @@ bool FPackagedContent::LoadPackage(const FString& PackagePath)
 	Class->InputActionBindings = std::move(Bindings);
 	Class->StaticLink();
 	Class->GetDefaultObject();
-	UE_LOG(LogContent, Log, TEXT("Loaded %s (parent %s)"), *Class->GetPathName(), *Parent->GetPathName());
+	ENGINE_LOG(LogContent, Log, TEXT("Loaded %s (parent %s)"), *Class->GetPathName(), *Parent->GetPathName());
 	return true;
 }

@@ -132,22 +132,22 @@ bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
 	GLog->SetConsoleEnabled(!Options.bQuiet);
 	if (!Options.Project.IsEmpty() && !FApp::SetProjectNameFromCommandLine(Options.Project))
 	{
-		UE_LOG(LogInit, Display, TEXT("Ignoring project '%s' on the command line: this executable serves '%s'"), *Options.Project, FApp::GetProjectName());
+		ENGINE_LOG(LogInit, Display, TEXT("Ignoring project '%s' on the command line: this executable serves '%s'"), *Options.Project, FApp::GetProjectName());
 	}
-	UE_LOG(LogInit, Display, TEXT("Running engine for game: %s"), FApp::GetProjectName());
-	UE_LOG(LogInit, Log, TEXT("Target name: %s"), FPlatformMisc::GetUBTTargetName());
-	UE_LOG(LogInit, Log, TEXT("Engine directory: %s"), *FPaths::EngineDir());
+	ENGINE_LOG(LogInit, Display, TEXT("Running engine for game: %s"), FApp::GetProjectName());
+	ENGINE_LOG(LogInit, Log, TEXT("Target name: %s"), FPlatformMisc::GetUBTTargetName());
+	ENGINE_LOG(LogInit, Log, TEXT("Engine directory: %s"), *FPaths::EngineDir());
 
 	FAppState::SetUnattended(Options.bUnattended);
 	if (!Options.bNoContent)
 	{
 		Content = std::make_unique<FPackagedContent>(Options.ContentFolder.IsEmpty() ? FPlatformProcess::BaseDir() + TEXT("Content") : Options.ContentFolder);
 		SetContentClassLoader(Content.get());
-		UE_LOG(LogInit, Log, TEXT("Packaged content: %s"), *Content->GetRootFolder());
+		ENGINE_LOG(LogInit, Log, TEXT("Packaged content: %s"), *Content->GetRootFolder());
 	}
 	else
 	{
-		UE_LOG(LogInit, Log, TEXT("Running without packaged content"));
+		ENGINE_LOG(LogInit, Log, TEXT("Running without packaged content"));
 	}
 
 	// The object system starts: every class built into the executable gets its class object and
@@ -165,7 +165,7 @@ bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
 	}
 	for (const auto& [Package, Classes] : ByPackage)
 	{
-		UE_LOG(LogInit, Log, TEXT("Constructed %s: %s"), *Package, *Classes);
+		ENGINE_LOG(LogInit, Log, TEXT("Constructed %s: %s"), *Package, *Classes);
 	}
 
 	// What went wrong while the default objects were built is shown to the user once.
@@ -247,7 +247,7 @@ bool FEngineLoop::LoadGame(FString& OutError)
 	{
 		return false;
 	}
-	UE_LOG(LogLoad, Log, TEXT("Session %s: %d events, %.3f s"), *SessionFile, static_cast<int32>(Session.Events.size()), Session.GetEndTime());
+	ENGINE_LOG(LogLoad, Log, TEXT("Session %s: %d events, %.3f s"), *SessionFile, static_cast<int32>(Session.Events.size()), Session.GetEndTime());
 	return true;
 }
 
@@ -314,7 +314,7 @@ void FEngineLoop::Play()
 	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
 	AGameModeBase* GameMode = Cast<AGameModeBase>(World->SpawnActor(GameModeClass));
 	World->SetGameMode(GameMode);
-	UE_LOG(LogLoad, Log, TEXT("Map %s with game mode %s (default pawn %s)"), *Settings->MapName, *GameModeClass->GetPathName(),
+	ENGINE_LOG(LogLoad, Log, TEXT("Map %s with game mode %s (default pawn %s)"), *Settings->MapName, *GameModeClass->GetPathName(),
 		GameMode->DefaultPawnClass ? *GameMode->DefaultPawnClass->GetPathName() : TEXT("none"));
 	Player = GameMode->Login();
 	Settings->Input.ApplyTo(*Player->PlayerInput);
@@ -390,7 +390,7 @@ void FEngineLoop::Exit()
 	CollectGarbage();
 	FModuleManager::Get().UnloadModulesAtShutdown();
 	SetContentClassLoader(nullptr);
-	UE_LOG(LogExit, Log, TEXT("Exiting."));
+	ENGINE_LOG(LogExit, Log, TEXT("Exiting."));
 }
 
 int32 GuardedMain(int ArgC, char** ArgV)

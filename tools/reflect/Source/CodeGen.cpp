@@ -67,26 +67,26 @@ void classStatics(std::string& out, const ModuleNames& names, const ClassDecl& d
 			out += "\tstatic UClass* PropClass_" + property.name + "() { return " + classConstruct(property.objectClass) + "(); }\n";
 		}
 	}
-	out += "\tstatic constexpr UE4CodeGen_Private::FDependencyFunc DependentSingletons[] = { &Dependency0, &Dependency1 };\n";
+	out += "\tstatic constexpr CodeGen_Private::FDependencyFunc DependentSingletons[] = { &Dependency0, &Dependency1 };\n";
 	for (const PropertyDecl& property : decl.properties)
 	{
 		const bool isObject = property.kind == PropertyKind::Object;
-		out += "\tstatic constexpr UE4CodeGen_Private::FPropertyParams NewProp_" + property.name + " = {\n";
-		out += "\t\t" + quoted(property.name) + ", " + propertyFlagsExpression(property.flags) + ", UE4CodeGen_Private::EPropertyGenFlags::" +
+		out += "\tstatic constexpr CodeGen_Private::FPropertyParams NewProp_" + property.name + " = {\n";
+		out += "\t\t" + quoted(property.name) + ", " + propertyFlagsExpression(property.flags) + ", CodeGen_Private::EPropertyGenFlags::" +
 			(isObject ? "Object" : "Float") + ",\n";
 		out += "\t\t(EObjectFlags)(RF_Public | RF_Transient | RF_MarkAsNative), 1, STRUCT_OFFSET(" + decl.name + ", " + property.name + "), " +
 			(isObject ? "&PropClass_" + property.name : std::string("nullptr")) + " };\n";
 	}
 	if (!decl.properties.empty())
 	{
-		out += "\tstatic constexpr const UE4CodeGen_Private::FPropertyParams* PropPointers[] = {";
+		out += "\tstatic constexpr const CodeGen_Private::FPropertyParams* PropPointers[] = {";
 		for (std::size_t i = 0; i < decl.properties.size(); ++i)
 		{
 			out += (i == 0 ? " &NewProp_" : ", &NewProp_") + decl.properties[i].name;
 		}
 		out += " };\n";
 	}
-	out += "\tstatic constexpr UE4CodeGen_Private::FClassParams ClassParams = {\n";
+	out += "\tstatic constexpr CodeGen_Private::FClassParams ClassParams = {\n";
 	out += "\t\t&" + decl.name + "::StaticClass, " + (decl.configName ? quoted(*decl.configName) : "nullptr") + ",\n";
 	out += "\t\tDependentSingletons, 2, " + std::string(decl.properties.empty() ? "nullptr" : "PropPointers") + ", " +
 		std::to_string(decl.properties.size()) + ", " + classFlagsExpression(decl.recordFlags) + " };\n";
@@ -166,7 +166,7 @@ std::string generatedSource(const ModuleNames& names, const HeaderDecl& header, 
 		out += "UClass* " + construct + "()\n{\n";
 		out += "\tstatic UClass* OuterClass = nullptr;\n";
 		out += "\tif (!OuterClass)\n\t{\n";
-		out += "\t\tUE4CodeGen_Private::ConstructUClass(OuterClass, " + construct + "_Statics::ClassParams);\n";
+		out += "\t\tCodeGen_Private::ConstructUClass(OuterClass, " + construct + "_Statics::ClassParams);\n";
 		out += "\t}\n\treturn OuterClass;\n}\n";
 		out += "static FCompiledInDefer Z_CompiledInDefer_UClass_" + decl.name + "(" + construct + ", &" + decl.name + "::StaticClass, TEXT(" +
 			quoted(names.package) + "), TEXT(" + quoted(decl.name) + "), false);\n";
@@ -191,10 +191,10 @@ std::string moduleInitSource(const ModuleNames& names, const std::vector<HeaderD
 	out += "UPackage* " + packageConstruct(names) + "()\n{\n";
 	out += "\tstatic UPackage* ReturnPackage = nullptr;\n";
 	out += "\tif (!ReturnPackage)\n\t{\n";
-	out += "\t\tstatic constexpr UE4CodeGen_Private::FPackageParams PackageParams = {\n";
+	out += "\t\tstatic constexpr CodeGen_Private::FPackageParams PackageParams = {\n";
 	out += "\t\t\t" + quoted(names.package) + ", nullptr, 0, PKG_CompiledIn, " + crcLiteral(crc32(bodies)) + ", " +
 		crcLiteral(crc32(declarations)) + " };\n";
-	out += "\t\tUE4CodeGen_Private::ConstructUPackage(ReturnPackage, PackageParams);\n";
+	out += "\t\tCodeGen_Private::ConstructUPackage(ReturnPackage, PackageParams);\n";
 	out += "\t}\n\treturn ReturnPackage;\n}\n";
 	return out;
 }

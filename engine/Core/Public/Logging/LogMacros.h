@@ -1,9 +1,9 @@
-// The engine log: categories, verbosities, output devices and UE_LOG. A Fatal message goes to the
+// The engine log: categories, verbosities, output devices and ENGINE_LOG. A Fatal message goes to the
 // fatal-error path, which writes it and stops the process.
 #pragma once
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 
 namespace ELogVerbosity
 {
@@ -70,7 +70,7 @@ struct FError
 	[[noreturn]] static void LowLevelFatal(const FString& Message);
 };
 
-#define UE_LOG(CategoryName, Verbosity, Format, ...) \
+#define ENGINE_LOG(CategoryName, Verbosity, Format, ...) \
 	FMsg::Logf(CategoryName, ELogVerbosity::Verbosity, Format __VA_OPT__(, ) __VA_ARGS__)
 
 // Stops the process through the fatal-error path when Condition is false.

@@ -3,7 +3,7 @@
 // comments. Every value remembers its line, so later readers can name it in their messages.
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 
 // The project's name, NUL-terminated; at most 63 characters.
 extern TCHAR GInternalProjectName[64];

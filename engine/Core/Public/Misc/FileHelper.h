@@ -1,7 +1,7 @@
 // Reading the engine's small text files: settings, content declarations, play sessions.
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 
 #include <string>
 #include <vector>

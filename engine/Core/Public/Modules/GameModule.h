@@ -1,11 +1,11 @@
 // What a game's primary module defines in its one registration file: the build target's name, the
 // module's registration, the project's name, the engine directory, the game-agnostic flag and the
 // executable's global allocation operators, which pass every request to the engine allocator. The
-// build passes the target's name (UE_TARGET_NAME) and the engine directory (UE_ENGINE_DIRECTORY).
+// build passes the target's name (ENGINE_TARGET_NAME) and the engine directory (ENGINE_DIRECTORY_PATH).
 #pragma once
 
 #include "HAL/PlatformMisc.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineMemory.h"
 #include "Misc/CoreGlobals.h"
 #include "Modules/ModuleManager.h"
 
@@ -18,9 +18,9 @@ struct FTargetNameRegistration
 };
 
 #define IMPLEMENT_TARGET_NAME_REGISTRATION() \
-	static FTargetNameRegistration GTargetNameRegistration(TEXT(PREPROCESSOR_TO_STRING(UE_TARGET_NAME)));
+	static FTargetNameRegistration GTargetNameRegistration(TEXT(PREPROCESSOR_TO_STRING(ENGINE_TARGET_NAME)));
 
-#define IMPLEMENT_FOREIGN_ENGINE_DIR() const TCHAR* GForeignEngineDir = TEXT(UE_ENGINE_DIRECTORY);
+#define IMPLEMENT_FOREIGN_ENGINE_DIR() const TCHAR* GForeignEngineDir = TEXT(ENGINE_DIRECTORY_PATH);
 
 // Every form that a new-expression or a delete-expression can pair reaches the one allocator. A
 // throwing form reports a failed allocation as the language requires; the nothrow forms return null.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "UObject/NameTypes.h"
 
 #include <vector>

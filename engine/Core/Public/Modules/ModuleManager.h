@@ -6,7 +6,7 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/EngineString.h"
 #include "Delegates/Delegate.h"
 #include "Modules/ModuleInterface.h"
 #include "UObject/NameTypes.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "UObject/Object.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 class UField : public UObject
 {

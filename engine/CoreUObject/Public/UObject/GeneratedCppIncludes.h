@@ -5,11 +5,11 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 #include <cstddef>
 
-namespace UE4CodeGen_Private
+namespace CodeGen_Private
 {
 using FDependencyFunc = UObject* (*)();
 
