@@ -177,10 +177,10 @@ void CollectGarbage()
 	{
 		Object->BeginDestroy();
 	}
-	// Inner objects go before their outers.
-	for (auto It = Unreachable.rbegin(); It != Unreachable.rend(); ++It)
+	// Every one has begun its destruction; a destructor touches only its own object, so the order
+	// of freeing does not matter.
+	for (UObject* Object : Unreachable)
 	{
-		UObject* Object = *It;
 		Object->~UObject();
 		FMemory::Free(Object);
 	}

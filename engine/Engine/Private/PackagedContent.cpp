@@ -53,10 +53,35 @@ bool FPackagedContent::ParseBlueprint(const FString& File, const std::string& Te
 	return true;
 }
 
+bool FPackagedContent::IsContentPath(const FString& PackagePath)
+{
+	const FString Mount = TEXT("/Game/");
+	if (!PackagePath.StartsWith(Mount.View()) || PackagePath.FindChar('\\') != INDEX_NONE)
+	{
+		return false;
+	}
+	const FString Rest = PackagePath.RightChop(Mount.Len());
+	int32 Start = 0;
+	for (int32 I = 0; I <= Rest.Len(); ++I)
+	{
+		if (I < Rest.Len() && Rest[I] != '/')
+		{
+			continue;
+		}
+		const FString Element = Rest.Mid(Start, I - Start);
+		if (Element.IsEmpty() || Element == TEXT(".") || Element == TEXT(".."))
+		{
+			return false;
+		}
+		Start = I + 1;
+	}
+	return true;
+}
+
 bool FPackagedContent::LoadPackage(const FString& PackagePath)
 {
 	const FString Mount = TEXT("/Game/");
-	if (RootFolder.IsEmpty() || !PackagePath.StartsWith(Mount.View()))
+	if (RootFolder.IsEmpty() || !IsContentPath(PackagePath))
 	{
 		return false;
 	}

@@ -209,9 +209,9 @@ bool FEngineLoop::LoadGame(FString& OutError)
 			}
 			if (const FConfigValue* MapName = Maps->Find(TEXT("GameDefaultMap")))
 			{
-				if (!MapName->Value.StartsWith(TEXT("/Game/")))
+				if (!FPackagedContent::IsContentPath(MapName->Value))
 				{
-					OutError = FString::Printf(TEXT("%s:%d: the default map must be a content path (/Game/...)"), *Engine.GetFileName(), MapName->Line);
+					OutError = FString::Printf(TEXT("%s:%d: the default map must be a content path (/Game/...) inside the content"), *Engine.GetFileName(), MapName->Line);
 					return false;
 				}
 				Settings->MapName = MapName->Value;

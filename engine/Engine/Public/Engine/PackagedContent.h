@@ -23,6 +23,10 @@ public:
 	// How many packages were read from disk.
 	int32 GetPackagesRead() const { return PackagesRead; }
 
+	// True for "/Game/..." paths that stay inside the content folder: no "." or ".." element, no
+	// backslash, no empty element.
+	static bool IsContentPath(const FString& PackagePath);
+
 	// Parses the text of a content package; on a bad line returns false with "<File>:<line>: <reason>".
 	static bool ParseBlueprint(const FString& File, const std::string& Text, FString& OutClassName, FString& OutParentPath,
 		std::vector<struct FBlueprintInputActionBinding>& OutBindings, FString& OutError);
