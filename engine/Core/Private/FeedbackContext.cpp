@@ -13,10 +13,6 @@ void FFeedbackContext::Serialize(const TCHAR* Message, ELogVerbosity::Type Verbo
 		{
 			Errors.emplace_back(Message);
 		}
-		else if (Verbosity == ELogVerbosity::Warning)
-		{
-			Warnings.emplace_back(Message);
-		}
 	}
 	GLog->Serialize(Message, Verbosity, Category);
 }
@@ -25,19 +21,6 @@ std::vector<FString> FFeedbackContext::GetErrors() const
 {
 	std::lock_guard Lock(Mutex);
 	return Errors;
-}
-
-std::vector<FString> FFeedbackContext::GetWarnings() const
-{
-	std::lock_guard Lock(Mutex);
-	return Warnings;
-}
-
-void FFeedbackContext::ClearWarningsAndErrors()
-{
-	std::lock_guard Lock(Mutex);
-	Errors.clear();
-	Warnings.clear();
 }
 
 void FMessageDialog::Open(const FString& Message)

@@ -12,11 +12,6 @@ void SinCosDegrees(float Degrees, float& OutSin, float& OutCos)
 }
 }
 
-FVector FRotator::Vector() const
-{
-	return FRotationMatrix(*this).GetUnitAxis(EAxis::X);
-}
-
 FRotationMatrix::FRotationMatrix(const FRotator& Rot)
 {
 	float SP, CP, SY, CY, SR, CR;

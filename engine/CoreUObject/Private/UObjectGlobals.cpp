@@ -288,7 +288,6 @@ struct FCompiledInQueues
 	std::vector<FPendingConstruction> Constructions;
 	std::vector<FPendingClassRegistration> ClassRegistrations;
 	FCompiledInState State;
-	bool bInitialized = false;
 
 	// Made on first use: static initialisers of every module queue here before anything else runs.
 	static FCompiledInQueues& Get()
@@ -409,12 +408,6 @@ void ProcessNewlyLoadedUObjects()
 {
 	UClassRegisterAllCompiledInClasses();
 	UObjectLoadAllCompiledInDefaultProperties();
-	FCompiledInQueues::Get().bInitialized = true;
-}
-
-bool UObjectInitialized()
-{
-	return FCompiledInQueues::Get().bInitialized;
 }
 
 const FCompiledInState& GetCompiledInState()

@@ -36,11 +36,6 @@ FRotator AActor::GetActorRotation() const
 	return RootComponent ? RootComponent->GetComponentRotation() : FRotator();
 }
 
-FVector AActor::GetActorForwardVector() const
-{
-	return GetActorRotation().Vector();
-}
-
 void AActor::SetActorLocationAndRotation(const FVector& Location, const FRotator& Rotation)
 {
 	if (RootComponent)

@@ -7,11 +7,6 @@ AController::AController(const FObjectInitializer& ObjectInitializer) : AActor(O
 {
 }
 
-bool AController::IsLocalPlayerController() const
-{
-	return IsA<APlayerController>() && IsLocalController();
-}
-
 void AController::Possess(APawn* InPawn)
 {
 	if (Pawn)

@@ -74,17 +74,6 @@ void APawn::AddControllerPitchInput(float Val)
 	}
 }
 
-void APawn::AddControllerRollInput(float Val)
-{
-	if (IsUsableInput(Val))
-	{
-		if (APlayerController* PlayerController = LocalPlayerController(Controller))
-		{
-			PlayerController->AddRollInput(Val);
-		}
-	}
-}
-
 void APawn::PossessedBy(AController* NewController)
 {
 	Controller = NewController;

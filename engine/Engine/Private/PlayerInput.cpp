@@ -52,14 +52,6 @@ void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType Type, co
 	}
 }
 
-void UPlayerInput::FlushPressedKeys()
-{
-	KeyStates.clear();
-	FrameKeyEvents.clear();
-	FrameTouchEvents.clear();
-	HeldPairedActions.clear();
-}
-
 float UPlayerInput::GetAxisValue(const FInputAxisBinding& Binding, bool bConsume)
 {
 	float Value = 0.f;

@@ -58,8 +58,3 @@ void USpringArmComponent::GetSocketWorldTransform(FName InSocketName, FVector& O
 	}
 	USceneComponent::GetSocketWorldTransform(InSocketName, OutLocation, OutRotation);
 }
-
-bool USpringArmComponent::DoesSocketExist(FName InSocketName) const
-{
-	return InSocketName == SocketName || USceneComponent::DoesSocketExist(InSocketName);
-}

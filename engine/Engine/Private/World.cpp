@@ -70,19 +70,6 @@ void UWorld::RemoveActor(AActor* Actor)
 	}
 }
 
-APlayerController* UWorld::GetFirstPlayerController() const
-{
-	for (AActor* Actor : Actors)
-	{
-		APlayerController* PlayerController = Cast<APlayerController>(Actor);
-		if (PlayerController && PlayerController->IsLocalController())
-		{
-			return PlayerController;
-		}
-	}
-	return nullptr;
-}
-
 void UWorld::Tick(float DeltaSeconds)
 {
 	DeltaTimeSeconds = DeltaSeconds;

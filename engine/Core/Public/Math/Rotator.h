@@ -44,9 +44,6 @@ struct FRotator
 		Angle = ClampAxis(Angle);
 		return Angle > 180.f ? Angle - 360.f : Angle;
 	}
-	FRotator GetNormalized() const { return FRotator(NormalizeAxis(Pitch), NormalizeAxis(Yaw), NormalizeAxis(Roll)); }
-	// The forward direction of this rotation.
-	FVector Vector() const;
 };
 
 // The rotation matrix of a rotator; only what turning directions needs.

@@ -28,7 +28,6 @@ struct FVector
 
 	constexpr float SizeSquared() const { return X * X + Y * Y + Z * Z; }
 	float Size() const { return std::sqrt(SizeSquared()); }
-	float Size2D() const { return std::sqrt(X * X + Y * Y); }
 	bool IsNearlyZero(float Tolerance = 1.e-4f) const { return std::abs(X) <= Tolerance && std::abs(Y) <= Tolerance && std::abs(Z) <= Tolerance; }
 	bool ContainsNaN() const { return !std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(Z); }
 	bool Equals(const FVector& V, float Tolerance = 1.e-4f) const { return std::abs(X - V.X) <= Tolerance && std::abs(Y - V.Y) <= Tolerance && std::abs(Z - V.Z) <= Tolerance; }
@@ -44,7 +43,6 @@ struct FVector
 		const float Squared = SizeSquared();
 		return Squared > MaxSize * MaxSize ? *this * (MaxSize / std::sqrt(Squared)) : *this;
 	}
-	static constexpr float DotProduct(const FVector& A, const FVector& B) { return A.X * B.X + A.Y * B.Y + A.Z * B.Z; }
 };
 
 inline constexpr FVector operator*(float Scale, const FVector& V) { return V * Scale; }

@@ -1,4 +1,4 @@
-// A feedback context gathers the warnings and errors of one engine task (such as building the
+// A feedback context gathers the errors of one engine task (such as building the
 // default objects) for the user, and passes every line on to the log.
 #pragma once
 
@@ -10,18 +10,15 @@
 class FFeedbackContext : public FOutputDevice
 {
 public:
-	// Keeps errors and warnings, then hands the line to the log; thread-safe.
+	// Keeps errors, then hands every line to the log; thread-safe.
 	void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const TCHAR* Category) override;
 	void Log(ELogVerbosity::Type Verbosity, const TCHAR* Message) { Serialize(Message, Verbosity, TEXT("")); }
 
 	std::vector<FString> GetErrors() const;
-	std::vector<FString> GetWarnings() const;
-	void ClearWarningsAndErrors();
 
 private:
 	mutable std::mutex Mutex;
 	std::vector<FString> Errors;
-	std::vector<FString> Warnings;
 };
 
 // Message dialogs. The stand-in is headless: a dialog is written to the console and the log.

@@ -196,7 +196,6 @@ void UObjectLoadAllCompiledInDefaultProperties();
 // Both passes, as the engine runs them when its object system starts; later calls pick up what
 // was queued since.
 void ProcessNewlyLoadedUObjects();
-bool UObjectInitialized();
 
 // What the start-up passes have done, for the engine's log.
 struct FCompiledInState

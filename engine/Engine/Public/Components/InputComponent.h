@@ -217,7 +217,6 @@ public:
 
 	// Cuts components below this one off the input stack while set.
 	bool bBlockInput = false;
-	int32 Priority = 0;
 
 private:
 	std::vector<FInputActionBinding> ActionBindings;

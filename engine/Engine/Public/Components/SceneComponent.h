@@ -29,7 +29,6 @@ public:
 
 	// The world transform of a named socket; the component's own for a name it does not have.
 	virtual void GetSocketWorldTransform(FName SocketName, FVector& OutLocation, FRotator& OutRotation) const;
-	virtual bool DoesSocketExist(FName SocketName) const { return SocketName.IsNone(); }
 
 	FVector RelativeLocation;
 	FRotator RelativeRotation;

@@ -50,8 +50,6 @@ public:
 
 	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
 	void SetGameMode(AGameModeBase* GameMode) { AuthorityGameMode = GameMode; }
-	// The first local player controller, or none.
-	APlayerController* GetFirstPlayerController() const;
 
 private:
 	std::vector<AActor*> Actors;

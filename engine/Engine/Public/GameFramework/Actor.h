@@ -25,7 +25,6 @@ public:
 	FVector GetActorLocation() const;
 	FRotator GetActorRotation() const;
 	void SetActorLocationAndRotation(const FVector& Location, const FRotator& Rotation);
-	FVector GetActorForwardVector() const;
 
 	// Every component whose outer is this actor, in the order made.
 	const std::vector<UActorComponent*>& GetComponents() const { return OwnedComponents; }
@@ -50,7 +49,6 @@ public:
 	virtual void Tick(float DeltaSeconds);
 	// Removes the actor from its world and flags it and its components destroyed.
 	virtual void Destroy();
-	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
 
 	// The component that binds this actor's input, when it has one.
 	UInputComponent* InputComponent = nullptr;

@@ -23,7 +23,6 @@ public:
 	virtual void UnPossess();
 	// True when this controller runs on this machine for a local player.
 	virtual bool IsLocalController() const { return false; }
-	bool IsLocalPlayerController() const;
 
 	void Destroy() override;
 

@@ -32,7 +32,6 @@ public:
 	// View input for a local player controller, scaled by its input scales; zero and NaN ignored.
 	virtual void AddControllerYawInput(float Val);
 	virtual void AddControllerPitchInput(float Val);
-	virtual void AddControllerRollInput(float Val);
 
 	// Called when Controller takes this pawn, and when it lets go.
 	virtual void PossessedBy(AController* NewController);

@@ -22,12 +22,10 @@ public:
 
 	float InputYawScale = 2.5f;
 	float InputPitchScale = -2.5f;
-	float InputRollScale = 1.f;
 	// This frame's view input, applied to the control rotation by UpdateRotation.
 	FRotator RotationInput;
 	void AddYawInput(float Val) { RotationInput.Yaw += !IsLookInputIgnored() ? Val * InputYawScale : 0.f; }
 	void AddPitchInput(float Val) { RotationInput.Pitch += !IsLookInputIgnored() ? Val * InputPitchScale : 0.f; }
-	void AddRollInput(float Val) { RotationInput.Roll += !IsLookInputIgnored() ? Val * InputRollScale : 0.f; }
 
 	void SetIgnoreMoveInput(bool bNewMoveInput) { bIgnoreMoveInput = bNewMoveInput; }
 	void SetIgnoreLookInput(bool bNewLookInput) { bIgnoreLookInput = bNewLookInput; }

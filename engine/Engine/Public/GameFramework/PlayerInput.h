@@ -60,8 +60,6 @@ public:
 	// frame's events and relative axis values.
 	void ProcessInputStack(const std::vector<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused);
 
-	// Forgets every key's state, held keys included.
-	void FlushPressedKeys();
 
 private:
 	struct FKeyState

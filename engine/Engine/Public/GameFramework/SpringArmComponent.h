@@ -27,7 +27,6 @@ public:
 
 	void TickComponent(float DeltaTime) override;
 	void GetSocketWorldTransform(FName InSocketName, FVector& OutLocation, FRotator& OutRotation) const override;
-	bool DoesSocketExist(FName InSocketName) const override;
 	// The rotation the arm points along this frame.
 	FRotator GetTargetRotation() const;
 
