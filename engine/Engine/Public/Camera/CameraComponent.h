@@ -13,7 +13,7 @@ public:
 	explicit UCameraComponent(const FObjectInitializer& ObjectInitializer);
 
 	float FieldOfView = 90.f;
-	bool bUsePawnControlRotation = false;
+	bool bUsePawnControlRotation = true;
 
 	void TickComponent(float DeltaTime) override;
 };

@@ -40,9 +40,10 @@ public:
 	virtual void PawnClientRestart();
 	void Destroy() override;
 
-	bool bUseControllerRotationPitch = false;
+	// By default the body turns with the controller on every axis.
+	bool bUseControllerRotationPitch = true;
 	bool bUseControllerRotationYaw = true;
-	bool bUseControllerRotationRoll = false;
+	bool bUseControllerRotationRoll = true;
 	// Copied into the input component of a Blueprint pawn.
 	bool bBlockInput = false;
 

@@ -16,7 +16,7 @@ public:
 	static const FName SocketName;
 
 	// The arm's length when nothing is in the way; the stand-in has no obstacles.
-	float TargetArmLength = 300.f;
+	float TargetArmLength = 200.f;
 	// Offset of the arm's end in the arm's space, and of its pivot in world space.
 	FVector SocketOffset;
 	FVector TargetOffset;
