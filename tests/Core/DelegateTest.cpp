@@ -29,6 +29,37 @@ TEST(Delegate, RawInstanceCallsTheMethodAndCopiesKeepTheHandle)
 	EXPECT_EQ(Counter.Total, 5);
 }
 
+// An instance that counts its own destructions.
+struct FCountedInstance : IBaseDelegateInstance<void(int32)>
+{
+	explicit FCountedInstance(int32& InDestroyed) : Destroyed(InDestroyed) {}
+	~FCountedInstance() override { ++Destroyed; }
+	FDelegateHandle GetHandle() const override { return Handle; }
+	bool IsSafeToExecute() const override { return true; }
+	void CreateCopy(TDelegate<void(int32)>& Target) const override { Target.SetInstance(new FCountedInstance(Destroyed)); }
+	void Execute(int32) const override {}
+	bool ExecuteIfSafe(int32) const override { return true; }
+
+	int32& Destroyed;
+	FDelegateHandle Handle{FDelegateHandle::GenerateNewHandle};
+};
+
+TEST(Delegate, CopyingOverABoundDelegateDestroysTheInstanceItHeld)
+{
+	FCounter Counter;
+	const TDelegate<void(int32)> Bound = TDelegate<void(int32)>::CreateRaw(&Counter, &FCounter::Add);
+	const TDelegate<void(int32)> Empty;
+	for (const TDelegate<void(int32)>* Source : {&Bound, &Empty})
+	{
+		int32 Destroyed = 0;
+		TDelegate<void(int32)> Target;
+		Target.SetInstance(new FCountedInstance(Destroyed));
+		Target = *Source;
+		EXPECT_EQ(Destroyed, 1);
+		EXPECT_EQ(Target.GetHandle(), Source->GetHandle());
+	}
+}
+
 TEST(Delegate, EveryNewInstanceHasADistinctNonZeroHandle)
 {
 	FCounter Counter;

@@ -67,12 +67,20 @@ void ExpectDefaults(AVeskarinCharacter* Character)
 	EXPECT_EQ(Camera->GetAttachParent(), Boom);
 	EXPECT_EQ(Camera->GetAttachSocketName(), FName(TEXT("SpringEndpoint")));
 	EXPECT_FALSE(Camera->bUsePawnControlRotation);
+
+	// Both are default subobjects, saved with the character: transient only where the character is.
+	for (const UObject* Component : {static_cast<const UObject*>(Boom), static_cast<const UObject*>(Camera)})
+	{
+		EXPECT_TRUE(Component->HasAnyFlags(RF_DefaultSubObject)) << (Component == Boom ? "CameraBoom" : "FollowCamera");
+		EXPECT_EQ(Component->HasAnyFlags(RF_Transient), Character->HasAnyFlags(RF_Transient)) << (Component == Boom ? "CameraBoom" : "FollowCamera");
+	}
 }
 
 TEST_F(Character, DefaultObjectAndSpawnedCharacterHaveTheSameRigAndValues)
 {
 	AVeskarinCharacter* Default = AVeskarinCharacter::StaticClass()->GetDefaultObject<AVeskarinCharacter>();
 	ASSERT_NE(Default, nullptr);
+	ASSERT_FALSE(Default->HasAnyFlags(RF_Transient));
 	ExpectDefaults(Default);
 	EXPECT_TRUE(Default->GetCameraBoom()->HasAnyFlags(RF_DefaultSubObject | RF_ArchetypeObject));
 

@@ -78,6 +78,14 @@ TEST_F(Handlers, ZeroOrNaNOrNoControllerMakesNoEngineCallAtAll)
 	EXPECT_EQ(Character->GetPendingMovementInputVector(), FVector());
 }
 
+TEST_F(Handlers, MovementIsDroppedWhileThePlayerIgnoresMoveInput)
+{
+	Player->SetIgnoreMoveInput(true);
+	Character->HandleMoveForward(1.f);
+	Character->HandleMoveRight(1.f);
+	EXPECT_EQ(Character->GetPendingMovementInputVector(), FVector());
+}
+
 TEST_F(Handlers, AnyControllerMovesTheCharacter)
 {
 	ACountingController* Counting = World->SpawnActor<ACountingController>();
@@ -97,19 +105,24 @@ struct FRateCase
 
 TEST_F(Handlers, RatesScaleByTheBaseRateAndTheFrameTime)
 {
+	// Exact results of (value x rate) x frame time in single precision. In the last two rows that is
+	// the float nearest the decimal shown; double precision, or the products in another order, give
+	// the float one unit further from zero.
 	const FRateCase Cases[] = {
 		{EHandler::TurnRate, 1.f, 0.02f, 0.9f, 0.f},
 		{EHandler::TurnRate, 0.f, 0.02f, 0.f, 0.f},
 		{EHandler::LookUpRate, -1.f, 0.016f, 0.f, -0.72f},
 		{EHandler::LookUpRate, 0.5f, 0.1f, 0.f, 2.25f},
+		{EHandler::TurnRate, 0.31f, 1.f / 60.f, 0.2325f, 0.f},
+		{EHandler::LookUpRate, -0.51f, 0.016f, 0.f, -0.3672f},
 	};
 	for (const FRateCase& Case : Cases)
 	{
 		World->DeltaTimeSeconds = Case.DeltaSeconds;
 		Player->RotationInput = FRotator();
 		Call(Character, Case.Handler, Case.Value);
-		EXPECT_FLOAT_EQ(Player->RotationInput.Yaw, Case.ExpectedYaw);
-		EXPECT_FLOAT_EQ(Player->RotationInput.Pitch, Case.ExpectedPitch);
+		EXPECT_EQ(Player->RotationInput.Yaw, Case.ExpectedYaw) << Case.Value;
+		EXPECT_EQ(Player->RotationInput.Pitch, Case.ExpectedPitch) << Case.Value;
 	}
 	// The rate is read at every call.
 	Character->BaseTurnRate = 90.f;

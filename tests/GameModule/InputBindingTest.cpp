@@ -6,6 +6,7 @@
 #include "TestActors.h"
 
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -83,6 +84,35 @@ TEST_F(InputSetup, EveryDelegateHasItsOwnNonZeroHandleAndACopyKeepsIt)
 
 	const FInputAxisHandlerSignature Copy = *Component->GetAxisBindings()[0].AxisDelegate.GetDelegate();
 	EXPECT_EQ(Copy.GetHandle(), Component->GetAxisBindings()[0].AxisDelegate.GetDelegate()->GetHandle());
+}
+
+TEST_F(InputSetup, TheElevenBindingsAreMadeInOneOrderAcrossKinds)
+{
+	// Handles come from a rising counter as each binding is made, so they show the order of the
+	// bindings across the three lists.
+	const UInputComponent* Component = Character->InputComponent;
+	const auto& Actions = Component->GetActionBindings();
+	const auto& Axes = Component->GetAxisBindings();
+	const auto& Touches = Component->GetTouchBindings();
+	ASSERT_EQ(Actions.size(), 3u);
+	ASSERT_EQ(Axes.size(), 6u);
+	ASSERT_EQ(Touches.size(), 2u);
+	std::vector<uint64> Handles;
+	Handles.push_back(Actions[0].ActionDelegate.GetDelegate().GetHandle().GetID()); // Jump pressed
+	Handles.push_back(Actions[1].ActionDelegate.GetDelegate().GetHandle().GetID()); // Jump released
+	for (const FInputAxisBinding& Binding : Axes)
+	{
+		Handles.push_back(Binding.AxisDelegate.GetDelegate()->GetHandle().GetID());
+	}
+	for (const FInputTouchBinding& Binding : Touches)
+	{
+		Handles.push_back(Binding.TouchDelegate.GetDelegate()->GetHandle().GetID());
+	}
+	Handles.push_back(Actions[2].ActionDelegate.GetDelegate().GetHandle().GetID()); // ResetVR
+	for (SIZE_T I = 1; I < Handles.size(); ++I)
+	{
+		EXPECT_LT(Handles[I - 1], Handles[I]) << "binding " << I + 1 << " of the eleven";
+	}
 }
 
 TEST_F(InputSetup, ControllersThatAreNotALocalPlayerBindNothing)
@@ -301,5 +331,69 @@ TEST_F(InputSetup, AComponentAboveTakesWhatItConsumesAndBlockingCutsOffThePawn)
 	InputFrame();
 	EXPECT_EQ(Character->GetPendingMovementInputVector(), FVector());
 	EXPECT_TRUE(Player->PopInputComponent(Above));
+}
+}
+
+namespace
+{
+// The player's pawn is a character that logs the calls reaching its jump and view overrides.
+class InputDispatch : public PlayerFixture
+{
+protected:
+	void SetUp() override
+	{
+		PlayerFixture::SetUp();
+		Recording = World->SpawnActor<ARecordingCharacter>(nullptr, FVector(0.f, 0.f, 96.f));
+		Player->Possess(Recording);
+	}
+
+	// Runs one frame of input and returns the calls that it made.
+	std::vector<FRecordedCall> Frame()
+	{
+		Recording->Calls.clear();
+		InputFrame(0.02f);
+		return Recording->Calls;
+	}
+
+	ARecordingCharacter* Recording = nullptr;
+};
+
+using ECall = FRecordedCall::EKind;
+
+// Every frame ends with the four view axes in binding order: "Turn", "TurnRate" (through the rate
+// handler), "LookUp", "LookUpRate"; here only "Turn" has input.
+std::vector<FRecordedCall> Then(std::vector<FRecordedCall> Calls, float Turn = 0.f)
+{
+	Calls.insert(Calls.end(), {{ECall::Yaw, Turn}, {ECall::Yaw, 0.f}, {ECall::Pitch, 0.f}, {ECall::Pitch, 0.f}});
+	return Calls;
+}
+
+TEST_F(InputDispatch, JumpTouchAndViewBindingsReachADerivedCharactersOverrides)
+{
+	Input->InputKey(Keys::SpaceBar, IE_Pressed);
+	EXPECT_EQ(Frame(), Then({{ECall::Jump}}));
+	Input->InputKey(Keys::SpaceBar, IE_Released);
+	EXPECT_EQ(Frame(), Then({{ECall::StopJumping}}));
+	Input->InputTouch(ETouchIndex::Touch2, ETouchType::Began, FVector(5.f, 6.f, 0.f));
+	EXPECT_EQ(Frame(), Then({{ECall::Jump}}));
+	Input->InputTouch(ETouchIndex::Touch2, ETouchType::Ended, FVector(5.f, 6.f, 0.f));
+	EXPECT_EQ(Frame(), Then({{ECall::StopJumping}}));
+	Input->InputAxisDelta(Keys::MouseX, 0.25f);
+	EXPECT_EQ(Frame(), Then({}, 0.25f));
+	EXPECT_EQ(Recording->InputComponent->GetAxisBindings().size(), 6u);
+}
+
+TEST_F(InputDispatch, ActionsAndTouchesRunInTheOrderOfTheirEventsBeforeEveryAxis)
+{
+	Input->InputAxisDelta(Keys::MouseX, 0.5f);
+	Input->InputTouch(ETouchIndex::Touch1, ETouchType::Ended, FVector());
+	Input->InputKey(Keys::SpaceBar, IE_Pressed);
+	EXPECT_EQ(Frame(), Then({{ECall::StopJumping}, {ECall::Jump}}, 0.5f));
+	EXPECT_TRUE(Recording->bPressedJump);
+
+	Input->InputKey(Keys::SpaceBar, IE_Released);
+	Input->InputTouch(ETouchIndex::Touch1, ETouchType::Began, FVector());
+	EXPECT_EQ(Frame(), Then({{ECall::StopJumping}, {ECall::Jump}}));
+	EXPECT_TRUE(Recording->bPressedJump);
 }
 }

@@ -8,10 +8,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace
 {
+// The project's values as the process starts, read before any other initialiser of the program
+// runs (the highest priority a program may give one): constant initialisation must have put them
+// in place already.
+struct FStartOfProcess
+{
+	FStartOfProcess() : EngineDir(GForeignEngineDir), bGameAgnostic(GIsGameAgnosticExe)
+	{
+		std::copy(std::begin(GInternalProjectName), std::end(GInternalProjectName), ProjectName);
+	}
+	TCHAR ProjectName[64];
+	const TCHAR* EngineDir;
+	bool bGameAgnostic;
+};
+[[gnu::init_priority(101)]] const FStartOfProcess StartOfProcess;
+
+TEST(ModuleStartup, TheProjectValuesAreInPlaceBeforeAnyInitialiserRuns)
+{
+	EXPECT_EQ(FString(StartOfProcess.ProjectName), TEXT("Veskarin"));
+	EXPECT_TRUE(std::equal(std::begin(StartOfProcess.ProjectName), std::end(StartOfProcess.ProjectName), GInternalProjectName));
+	ASSERT_NE(StartOfProcess.EngineDir, nullptr);
+	EXPECT_EQ(FString(StartOfProcess.EngineDir), TEXT("../../../../../../../../UnrealEngine-4.25/Engine/"));
+	EXPECT_FALSE(StartOfProcess.bGameAgnostic);
+}
+
 TEST(ModuleStartup, StaticInitialisationLeavesTheNamesAndTheRegistration)
 {
 	EXPECT_EQ(FString(FPlatformMisc::GetUBTTargetName()), TEXT("Veskarin"));
