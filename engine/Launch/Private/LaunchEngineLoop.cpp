@@ -10,6 +10,7 @@
 #include "GameFramework/InputSettings.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
+#include "HAL/EngineMemory.h"
 #include "HAL/PlatformMisc.h"
 #include "Misc/ConfigFile.h"
 #include "Misc/CoreGlobals.h"
@@ -126,7 +127,7 @@ bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOpti
 	return true;
 }
 
-bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
+bool FEngineLoop::PreInit(const FEngineOptions& InOptions, FString& OutError)
 {
 	Options = InOptions;
 	GLog->SetConsoleEnabled(!Options.bQuiet);
@@ -180,10 +181,9 @@ bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
 		FMessageDialog::Open(FString::Format(TEXT("Default Property warnings and errors:\n{0}"), {Lines}));
 	}
 
-	FString FailReason;
 	for (ELoadingPhase Phase : {ELoadingPhase::PreDefault, ELoadingPhase::Default, ELoadingPhase::PostDefault})
 	{
-		if (!FModuleDescriptor::LoadModulesForPhase(Phase, ProjectModules(), FailReason))
+		if (!FModuleDescriptor::LoadModulesForPhase(Phase, ProjectModules(), OutError))
 		{
 			return false;
 		}
@@ -395,31 +395,56 @@ void FEngineLoop::Exit()
 
 int32 GuardedMain(int ArgC, char** ArgV)
 {
-	std::vector<FString> Args;
-	for (int I = 1; I < ArgC; ++I)
+	// What the loop is doing, for the one line that reports running out of memory.
+	const char* Doing = "reading the command line";
+	try
 	{
-		Args.push_back(FString::FromUtf8(ArgV[I]));
-	}
-	FEngineOptions Options;
-	FString Error;
-	if (!FEngineLoop::ParseCommandLine(Args, Options, Error))
-	{
-		std::fprintf(stderr, "%s\n", Error.ToUtf8().c_str());
-		return 2;
-	}
-	FEngineLoop EngineLoop;
-	if (!EngineLoop.PreInit(Options))
-	{
+		std::vector<FString> Args;
+		for (int I = 1; I < ArgC; ++I)
+		{
+			Args.push_back(FString::FromUtf8(ArgV[I]));
+		}
+		FEngineOptions Options;
+		FString Error;
+		if (!FEngineLoop::ParseCommandLine(Args, Options, Error))
+		{
+			std::fprintf(stderr, "%s\n", Error.ToUtf8().c_str());
+			return 2;
+		}
+		Doing = "starting the engine";
+		FEngineLoop EngineLoop;
+		if (!EngineLoop.PreInit(Options, Error))
+		{
+			// The engine log has said it already, unless it was kept off the console.
+			if (Options.bQuiet)
+			{
+				std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
+			}
+			EngineLoop.Exit();
+			return 1;
+		}
+		Doing = "loading the game";
+		if (!EngineLoop.LoadGame(Error))
+		{
+			std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
+			EngineLoop.Exit();
+			return 2;
+		}
+		Doing = "playing";
+		EngineLoop.Play();
+		Doing = "shutting down";
 		EngineLoop.Exit();
-		return 1;
+		return 0;
 	}
-	if (!EngineLoop.LoadGame(Error))
+	catch (const FOutOfMemory& OutOfMemory)
 	{
-		std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
-		EngineLoop.Exit();
-		return 2;
+		// Reported without allocating; the half-built engine is left as it is.
+		std::fprintf(stderr, "Out of memory while %s: a request for %llu bytes failed\n", Doing, static_cast<unsigned long long>(OutOfMemory.Size));
 	}
-	EngineLoop.Play();
-	EngineLoop.Exit();
-	return 0;
+	catch (const std::bad_alloc&)
+	{
+		std::fprintf(stderr, "Out of memory while %s\n", Doing);
+	}
+	std::fflush(stderr);
+	return 3;
 }
