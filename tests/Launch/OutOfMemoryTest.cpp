@@ -69,10 +69,14 @@ TEST_P(OutOfMemoryAtStartup, EndsInOneLineAndAnExitCodeOfItsOwn)
 	}
 }
 
+// The counts reach these points of today's start-up (the object system's first request, a default
+// object's construction, the making of the content's pawn class); wherever a count lands, the line
+// must be the same.
 INSTANTIATE_TEST_SUITE_P(Points, OutOfMemoryAtStartup,
 	testing::Values(
 		FOutOfMemoryRow{"ObjectSystem", "Packaged content: ", 1, 3, "Out of memory while starting the engine: a request for "},
-		FOutOfMemoryRow{"ContentClass", "Packaged content: ", 400, 3, "Out of memory while starting the engine: a request for "},
+		FOutOfMemoryRow{"DefaultObject", "Packaged content: ", 400, 3, "Out of memory while starting the engine: a request for "},
+		FOutOfMemoryRow{"PawnClass", "Packaged content: ", 815, 3, "Out of memory while starting the engine: a request for "},
 		FOutOfMemoryRow{"ModuleInitialiser", "Initializing module 'Veskarin'", 1, 1,
 			"Error: The game module 'Veskarin' could not be successfully initialized after it was loaded.\n"},
 		FOutOfMemoryRow{"Settings", "Loaded module 'Veskarin'", 4, 3, "Out of memory while loading the game: a request for "},

@@ -87,7 +87,14 @@ FEngineLoop::FEngineLoop() : Settings(std::make_unique<FLoadedSettings>())
 {
 }
 
-FEngineLoop::~FEngineLoop() = default;
+FEngineLoop::~FEngineLoop()
+{
+	// A loop left without Exit (memory ran out) leaves no loader pointing at its content.
+	if (Content)
+	{
+		SetContentClassLoader(nullptr);
+	}
+}
 
 bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOptions& OutOptions, FString& OutError)
 {
