@@ -400,52 +400,60 @@ void FEngineLoop::Exit()
 	ENGINE_LOG(LogExit, Log, TEXT("Exiting."));
 }
 
+namespace
+{
+// The executable's steps; Doing names the current one.
+int32 RunEngineLoop(int ArgC, char** ArgV, const char*& Doing)
+{
+	std::vector<FString> Args;
+	for (int I = 1; I < ArgC; ++I)
+	{
+		Args.push_back(FString::FromUtf8(ArgV[I]));
+	}
+	FEngineOptions Options;
+	FString Error;
+	if (!FEngineLoop::ParseCommandLine(Args, Options, Error))
+	{
+		std::fprintf(stderr, "%s\n", Error.ToUtf8().c_str());
+		return 2;
+	}
+	Doing = "starting the engine";
+	FEngineLoop EngineLoop;
+	if (!EngineLoop.PreInit(Options, Error))
+	{
+		// The engine log has said it already, unless it was kept off the console.
+		if (Options.bQuiet)
+		{
+			std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
+		}
+		EngineLoop.Exit();
+		return 1;
+	}
+	Doing = "loading the game";
+	if (!EngineLoop.LoadGame(Error))
+	{
+		std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
+		EngineLoop.Exit();
+		return 2;
+	}
+	Doing = "playing";
+	EngineLoop.Play();
+	Doing = "shutting down";
+	EngineLoop.Exit();
+	return 0;
+}
+}
+
 int32 GuardedMain(int ArgC, char** ArgV)
 {
-	// What the loop is doing, for the one line that reports running out of memory.
 	const char* Doing = "reading the command line";
 	try
 	{
-		std::vector<FString> Args;
-		for (int I = 1; I < ArgC; ++I)
-		{
-			Args.push_back(FString::FromUtf8(ArgV[I]));
-		}
-		FEngineOptions Options;
-		FString Error;
-		if (!FEngineLoop::ParseCommandLine(Args, Options, Error))
-		{
-			std::fprintf(stderr, "%s\n", Error.ToUtf8().c_str());
-			return 2;
-		}
-		Doing = "starting the engine";
-		FEngineLoop EngineLoop;
-		if (!EngineLoop.PreInit(Options, Error))
-		{
-			// The engine log has said it already, unless it was kept off the console.
-			if (Options.bQuiet)
-			{
-				std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
-			}
-			EngineLoop.Exit();
-			return 1;
-		}
-		Doing = "loading the game";
-		if (!EngineLoop.LoadGame(Error))
-		{
-			std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
-			EngineLoop.Exit();
-			return 2;
-		}
-		Doing = "playing";
-		EngineLoop.Play();
-		Doing = "shutting down";
-		EngineLoop.Exit();
-		return 0;
+		return RunEngineLoop(ArgC, ArgV, Doing);
 	}
 	catch (const FOutOfMemory& OutOfMemory)
 	{
-		// Reported without allocating; the half-built engine is left as it is.
+		// Said without allocating. The half-built engine is not shut down.
 		std::fprintf(stderr, "Out of memory while %s: a request for %llu bytes failed\n", Doing, static_cast<unsigned long long>(OutOfMemory.Size));
 	}
 	catch (const std::bad_alloc&)
