@@ -46,6 +46,17 @@ TEST(Memory, AlignsCountsAndFailsOnRequest)
 	FMemory::SetThreadAllocationLimit(0);
 	EXPECT_EQ(FMemory::Malloc(16), nullptr);
 	FMemory::SetThreadAllocationLimit(FMemory::NoLimit);
+
+	// Only the second request from now fails.
+	FMemory::SetThreadAllocationFailure(2);
+	void* Blocks[3] = {FMemory::Malloc(16), FMemory::Malloc(16), FMemory::Malloc(16)};
+	EXPECT_NE(Blocks[0], nullptr);
+	EXPECT_EQ(Blocks[1], nullptr);
+	EXPECT_NE(Blocks[2], nullptr);
+	for (void* Block : Blocks)
+	{
+		FMemory::Free(Block);
+	}
 }
 
 TEST(Paths, EngineDirFallsBackToTheForeignDirOnlyWhenItHasBinaries)

@@ -1,8 +1,14 @@
-// The packaged content: which paths it opens, and how it reads a content class.
+// The packaged content: which paths it opens, how it reads a content class, and how classes load
+// from it: once, whatever asks again, from any thread.
+#include "ContentFixture.h"
 #include "Engine/BlueprintGeneratedClass.h"
 #include "Engine/PackagedContent.h"
+#include "GameFramework/Pawn.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace
 {
@@ -50,5 +56,56 @@ TEST(PackagedContent, ReadsAClassAndRefusesABadLineByNumber)
 		EXPECT_FALSE(FPackagedContent::ParseBlueprint(TEXT("Bad.uasset"), Text, Name, Parent, Ignored, Why));
 		EXPECT_TRUE(Why.StartsWith(FStringView(Prefix))) << Why.ToUtf8();
 	}
+}
+
+// Regression: asking again for a class of a loaded package made the package's class a second time,
+// which stopped the process ("Cannot create object Hero_C: its outer already holds one of that name").
+TEST(PackagedContent, AskingAgainFindsTheLoadedPackageAndAFailedLoadStaysFailed)
+{
+	ProcessNewlyLoadedUObjects();
+	FTestContent Content;
+	SetContentClassLoader(&Content);
+
+	UClass* Hero = LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Hero.Hero_C"));
+	ASSERT_NE(Hero, nullptr);
+	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Hero.Villain_C")), nullptr);
+	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/HeroWithInput.Missing_C")), nullptr);
+	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/HeroWithInput.Missing_C")), nullptr);
+	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Broken.Broken_C")), nullptr);
+	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Broken.Broken_C")), nullptr);
+	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Hero.Hero_C")), Hero);
+	EXPECT_NE(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/HeroWithInput.HeroWithInput_C")), nullptr);
+	// Hero, HeroWithInput and Broken, each read once.
+	EXPECT_EQ(Content.GetPackagesRead(), 3);
+	SetContentClassLoader(nullptr);
+}
+
+// Regression: two threads loading the same class both made it, and raced on the count of reads.
+TEST(PackagedContent, TwoThreadsLoadingTheSameClassGetItFromOneRead)
+{
+	ProcessNewlyLoadedUObjects();
+	FTestContent Content;
+	SetContentClassLoader(&Content);
+
+	UClass* Loaded[2] = {};
+	std::atomic<int32> Waiting{2};
+	auto Load = [&](int32 Index) {
+		Waiting.fetch_sub(1);
+		while (Waiting.load() > 0)
+		{
+			std::this_thread::yield();
+		}
+		Loaded[Index] = LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Rival.Rival_C"));
+	};
+	std::thread First(Load, 0);
+	std::thread Second(Load, 1);
+	First.join();
+	Second.join();
+
+	ASSERT_NE(Loaded[0], nullptr);
+	EXPECT_EQ(Loaded[1], Loaded[0]);
+	EXPECT_NE(Loaded[0]->GetDefaultObject(false), nullptr);
+	EXPECT_EQ(Content.GetPackagesRead(), 1);
+	SetContentClassLoader(nullptr);
 }
 }

@@ -97,17 +97,17 @@ TEST(ModuleStartup, GlobalOperatorsReachTheEngineAllocator)
 
 	FMemory::SetThreadAllocationLimit(0);
 	int* Failed = new (std::nothrow) int(1);
-	bool bThrew = false;
+	SIZE_T AskedFor = 0;
 	try
 	{
 		static_cast<void>(new int(1));
 	}
-	catch (const std::bad_alloc&)
+	catch (const FOutOfMemory& OutOfMemory)
 	{
-		bThrew = true;
+		AskedFor = OutOfMemory.Size;
 	}
 	FMemory::SetThreadAllocationLimit(FMemory::NoLimit);
 	EXPECT_EQ(Failed, nullptr);
-	EXPECT_TRUE(bThrew);
+	EXPECT_EQ(AskedFor, sizeof(int)); // thrown as a std::bad_alloc that carries the size
 }
 }

@@ -1,11 +1,12 @@
-// Start-up without packaged content: the game mode's pawn class can't be found, the failure is
-// reported once, the start-up dialog shows it to a present user, and the engine's pawn plays.
+// Start-up without the content's pawn class: the game mode's pawn class can't be found, the failure
+// is reported once, the start-up dialog shows it to a present user, and the engine's pawn plays.
 #include "HAL/PlatformMisc.h"
 #include "Logging/LogMacros.h"
 #include "PlayHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 
 namespace
@@ -66,4 +67,19 @@ TEST_P(PlayWithoutContent, ReportsTheMissingPawnClassOnceAndPlaysTheDefaultPawn)
 
 INSTANTIATE_TEST_SUITE_P(Users, PlayWithoutContent,
 	testing::Values(FStartupRow{"Unattended", true}, FStartupRow{"Present", false}), RowName<FStartupRow>);
+
+// Regression: a content class at the pawn path whose parent is the game mode was loaded while the
+// game mode's default object was being made, and made that default object a second time, which
+// stopped start-up ("Cannot create object Default__VeskarinGameMode").
+TEST(PlayWithContent, AGameModeClassAtThePawnPathLeavesTheDefaultPawn)
+{
+	FTempFolder Temp;
+	std::filesystem::copy(VESKARIN_CONTENT_DIR, Temp.Path("Content"), std::filesystem::copy_options::recursive);
+	Temp.Write("Content/KellowKit/Blueprints/KellowCharacter.uasset", "Class KellowCharacter_C\nParent /Script/Veskarin.VeskarinGameMode\n");
+	const FRun Run = RunPlay({"-unattended", "-quiet", "-content=" + Temp.Path("Content"), "-session=" + Temp.Write("play.session", "0.5 end\n")});
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	EXPECT_EQ(CountOf(FPlatformMisc::GetCapturedDebugOutput().ToUtf8(), FailedToFind), 1);
+	EXPECT_NE(Run.Summary.find("pawn DefaultPawn;"), std::string::npos) << Run.Summary;
+}
 }

@@ -10,12 +10,20 @@ namespace
 {
 thread_local uint64 GThreadAllocations = 0;
 thread_local SIZE_T GThreadAllocationLimit = FMemory::NoLimit;
+// The value of the allocation count at which the next request fails.
+constexpr uint64 NoFailure = ~uint64(0);
+thread_local uint64 GThreadFailAtCount = NoFailure;
 }
 
 void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 {
 	if (Count > GThreadAllocationLimit)
 	{
+		return nullptr;
+	}
+	if (GThreadAllocations == GThreadFailAtCount)
+	{
+		GThreadFailAtCount = NoFailure;
 		return nullptr;
 	}
 	const SIZE_T Align = std::max<SIZE_T>(Alignment == 0 ? DEFAULT_ALIGNMENT : Alignment, sizeof(void*));
@@ -57,4 +65,14 @@ uint64 FMemory::GetThreadAllocationCount()
 void FMemory::SetThreadAllocationLimit(SIZE_T MaxSize)
 {
 	GThreadAllocationLimit = MaxSize;
+}
+
+void FMemory::SetThreadAllocationFailure(uint64 N)
+{
+	GThreadFailAtCount = N == 0 ? NoFailure : GThreadAllocations + N - 1;
+}
+
+void FMemory::OnOutOfMemory(SIZE_T Count, uint32 Alignment)
+{
+	throw FOutOfMemory(Count, Alignment);
 }

@@ -1,6 +1,10 @@
 #include "Modules/ModuleManager.h"
 
+#include "Logging/LogMacros.h"
+
 #include <algorithm>
+
+DEFINE_LOG_CATEGORY_STATIC(LogModuleManager, Log, All);
 
 FModuleManager& FModuleManager::Get()
 {
@@ -53,6 +57,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName InModuleName
 		OutFailureReason = EModuleLoadResult::FileNotFound;
 		return nullptr;
 	}
+	ENGINE_LOG(LogModuleManager, Verbose, TEXT("Initializing module '%s'"), *InModuleName.ToString());
 	IModuleInterface* Module = Initializer->second.Execute();
 	if (!Module)
 	{

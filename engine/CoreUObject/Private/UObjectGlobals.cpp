@@ -1,5 +1,6 @@
 #include "UObject/UObjectGlobals.h"
 
+#include "HAL/EngineMemory.h"
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
@@ -164,13 +165,28 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 		Existing->Rename(MakeUniqueObjectName(Outer, Existing->GetClass()));
 	}
 
-	UObject* Object = static_cast<UObject*>(FMemory::Malloc(static_cast<SIZE_T>(Class->PropertiesSize), static_cast<uint32>(Class->MinAlignment)));
-	checkf(Object, TEXT("Out of memory constructing %s"), *Name.ToString());
+	const SIZE_T Size = static_cast<SIZE_T>(Class->PropertiesSize);
+	const uint32 Alignment = static_cast<uint32>(Class->MinAlignment);
+	UObject* Object = static_cast<UObject*>(FMemory::Malloc(Size, Alignment));
+	if (!Object)
+	{
+		FMemory::OnOutOfMemory(Size, Alignment);
+	}
 	{
 		FObjectInitializer Initializer(Object, Class, Name, Outer, Params.SetFlags, Params.SubobjectOverrides);
 		FUObjectThreadContext& Context = FUObjectThreadContext::Get();
 		++Context.IsInConstructor;
-		Class->ClassConstructor(Initializer);
+		try
+		{
+			Class->ClassConstructor(Initializer);
+		}
+		catch (...)
+		{
+			// The constructor ran out of memory: the object's bases are destroyed, its block goes back.
+			--Context.IsInConstructor;
+			FMemory::Free(Object);
+			throw;
+		}
 		--Context.IsInConstructor;
 	}
 	Object->PostInitProperties();
@@ -244,6 +260,10 @@ UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name, 
 	(void)Filename;
 	(void)LoadFlags;
 	(void)Sandbox;
+	// One load at a time, so that a class is found or made whole by one thread. Recursive: making a
+	// loaded class's default object runs constructors, which may load classes of their own.
+	static std::recursive_mutex LoadMutex;
+	std::lock_guard Lock(LoadMutex);
 	UClass* Class = static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), InOuter, Name));
 	const FString Path(Name);
 	const int32 Dot = Path.FindChar('.');

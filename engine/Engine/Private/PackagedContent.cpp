@@ -80,6 +80,19 @@ bool FPackagedContent::IsContentPath(const FString& PackagePath)
 
 bool FPackagedContent::LoadPackage(const FString& PackagePath)
 {
+	const FName Key(*PackagePath);
+	if (const auto Known = Results.find(Key); Known != Results.end())
+	{
+		return Known->second;
+	}
+	// A package already in memory (loaded through another loader of the same folder) is not made again.
+	const bool bLoaded = StaticFindObject(UPackage::StaticClass(), nullptr, *PackagePath) != nullptr || ReadPackage(PackagePath);
+	Results.emplace(Key, bLoaded);
+	return bLoaded;
+}
+
+bool FPackagedContent::ReadPackage(const FString& PackagePath)
+{
 	const FString Mount = TEXT("/Game/");
 	if (RootFolder.IsEmpty() || !IsContentPath(PackagePath))
 	{
@@ -122,7 +135,13 @@ bool FPackagedContent::LoadPackage(const FString& PackagePath)
 	Class->ClassFlags = (Parent->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint | CLASS_Constructed;
 	Class->InputActionBindings = std::move(Bindings);
 	Class->StaticLink();
-	Class->GetDefaultObject();
+	// A parent whose default object is not made yet may be the class being constructed right now
+	// (this load runs inside its constructor): the content class's default object then waits for
+	// its first use.
+	if (Parent->GetDefaultObject(false))
+	{
+		Class->GetDefaultObject();
+	}
 	ENGINE_LOG(LogContent, Log, TEXT("Loaded %s (parent %s)"), *Class->GetPathName(), *Parent->GetPathName());
 	return true;
 }

@@ -10,6 +10,7 @@
 #include "GameFramework/InputSettings.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
+#include "HAL/EngineMemory.h"
 #include "HAL/PlatformMisc.h"
 #include "Misc/ConfigFile.h"
 #include "Misc/CoreGlobals.h"
@@ -86,7 +87,14 @@ FEngineLoop::FEngineLoop() : Settings(std::make_unique<FLoadedSettings>())
 {
 }
 
-FEngineLoop::~FEngineLoop() = default;
+FEngineLoop::~FEngineLoop()
+{
+	// A loop left without Exit (memory ran out) leaves no loader pointing at its content.
+	if (Content)
+	{
+		SetContentClassLoader(nullptr);
+	}
+}
 
 bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOptions& OutOptions, FString& OutError)
 {
@@ -126,7 +134,7 @@ bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOpti
 	return true;
 }
 
-bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
+bool FEngineLoop::PreInit(const FEngineOptions& InOptions, FString& OutError)
 {
 	Options = InOptions;
 	GLog->SetConsoleEnabled(!Options.bQuiet);
@@ -180,10 +188,9 @@ bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
 		FMessageDialog::Open(FString::Format(TEXT("Default Property warnings and errors:\n{0}"), {Lines}));
 	}
 
-	FString FailReason;
 	for (ELoadingPhase Phase : {ELoadingPhase::PreDefault, ELoadingPhase::Default, ELoadingPhase::PostDefault})
 	{
-		if (!FModuleDescriptor::LoadModulesForPhase(Phase, ProjectModules(), FailReason))
+		if (!FModuleDescriptor::LoadModulesForPhase(Phase, ProjectModules(), OutError))
 		{
 			return false;
 		}
@@ -393,7 +400,10 @@ void FEngineLoop::Exit()
 	ENGINE_LOG(LogExit, Log, TEXT("Exiting."));
 }
 
-int32 GuardedMain(int ArgC, char** ArgV)
+namespace
+{
+// The executable's steps; Doing names the current one.
+int32 RunEngineLoop(int ArgC, char** ArgV, const char*& Doing)
 {
 	std::vector<FString> Args;
 	for (int I = 1; I < ArgC; ++I)
@@ -407,19 +417,49 @@ int32 GuardedMain(int ArgC, char** ArgV)
 		std::fprintf(stderr, "%s\n", Error.ToUtf8().c_str());
 		return 2;
 	}
+	Doing = "starting the engine";
 	FEngineLoop EngineLoop;
-	if (!EngineLoop.PreInit(Options))
+	if (!EngineLoop.PreInit(Options, Error))
 	{
+		// The engine log has said it already, unless it was kept off the console.
+		if (Options.bQuiet)
+		{
+			std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
+		}
 		EngineLoop.Exit();
 		return 1;
 	}
+	Doing = "loading the game";
 	if (!EngineLoop.LoadGame(Error))
 	{
 		std::fprintf(stderr, "Error: %s\n", Error.ToUtf8().c_str());
 		EngineLoop.Exit();
 		return 2;
 	}
+	Doing = "playing";
 	EngineLoop.Play();
+	Doing = "shutting down";
 	EngineLoop.Exit();
 	return 0;
+}
+}
+
+int32 GuardedMain(int ArgC, char** ArgV)
+{
+	const char* Doing = "reading the command line";
+	try
+	{
+		return RunEngineLoop(ArgC, ArgV, Doing);
+	}
+	catch (const FOutOfMemory& OutOfMemory)
+	{
+		// Said without allocating. The half-built engine is not shut down.
+		std::fprintf(stderr, "Out of memory while %s: a request for %llu bytes failed\n", Doing, static_cast<unsigned long long>(OutOfMemory.Size));
+	}
+	catch (const std::bad_alloc&)
+	{
+		std::fprintf(stderr, "Out of memory while %s\n", Doing);
+	}
+	std::fflush(stderr);
+	return 3;
 }

@@ -44,8 +44,9 @@ public:
 	// unknown option or a bad value.
 	static bool ParseCommandLine(const std::vector<FString>& Args, FEngineOptions& OutOptions, FString& OutError);
 
-	// Boots the engine and loads the project's modules; false when one can't be loaded.
-	bool PreInit(const FEngineOptions& Options);
+	// Boots the engine and loads the project's modules; false, with the engine's reason in OutError,
+	// when one can't be loaded.
+	bool PreInit(const FEngineOptions& Options, FString& OutError);
 	// Reads the project's settings, input, map and session; false with a message naming the file
 	// and line of the first problem. Nothing is played before all of it has been read.
 	bool LoadGame(FString& OutError);
@@ -68,5 +69,7 @@ private:
 	APlayerController* Player = nullptr;
 };
 
-// The executable's entry: runs the loop with the process arguments; returns the exit code.
+// The executable's entry: runs the loop with the process arguments; returns the exit code: 0, 1 when
+// a module can't be loaded, 2 on a bad command line or game file, 3 when memory runs out (reported
+// in one line on stderr).
 int32 GuardedMain(int ArgC, char** ArgV);

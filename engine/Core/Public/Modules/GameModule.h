@@ -23,14 +23,15 @@ struct FTargetNameRegistration
 #define IMPLEMENT_FOREIGN_ENGINE_DIR() const TCHAR* GForeignEngineDir = TEXT(ENGINE_DIRECTORY_PATH);
 
 // Every form that a new-expression or a delete-expression can pair reaches the one allocator. A
-// throwing form reports a failed allocation as the language requires; the nothrow forms return null.
+// throwing form reports a failed allocation through the engine's out-of-memory handler, which throws
+// (a std::bad_alloc, as the language requires); the nothrow forms return null.
 #define REPLACEMENT_OPERATOR_NEW_AND_DELETE \
-	void* operator new(std::size_t Size) { if (void* P = FMemory::Malloc(Size)) return P; throw std::bad_alloc(); } \
-	void* operator new[](std::size_t Size) { if (void* P = FMemory::Malloc(Size)) return P; throw std::bad_alloc(); } \
+	void* operator new(std::size_t Size) { if (void* P = FMemory::Malloc(Size)) return P; FMemory::OnOutOfMemory(Size, 0); } \
+	void* operator new[](std::size_t Size) { if (void* P = FMemory::Malloc(Size)) return P; FMemory::OnOutOfMemory(Size, 0); } \
 	void* operator new(std::size_t Size, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size); } \
 	void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size); } \
-	void* operator new(std::size_t Size, std::align_val_t Align) { if (void* P = FMemory::Malloc(Size, static_cast<uint32>(Align))) return P; throw std::bad_alloc(); } \
-	void* operator new[](std::size_t Size, std::align_val_t Align) { if (void* P = FMemory::Malloc(Size, static_cast<uint32>(Align))) return P; throw std::bad_alloc(); } \
+	void* operator new(std::size_t Size, std::align_val_t Align) { if (void* P = FMemory::Malloc(Size, static_cast<uint32>(Align))) return P; FMemory::OnOutOfMemory(Size, static_cast<uint32>(Align)); } \
+	void* operator new[](std::size_t Size, std::align_val_t Align) { if (void* P = FMemory::Malloc(Size, static_cast<uint32>(Align))) return P; FMemory::OnOutOfMemory(Size, static_cast<uint32>(Align)); } \
 	void* operator new(std::size_t Size, std::align_val_t Align, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size, static_cast<uint32>(Align)); } \
 	void* operator new[](std::size_t Size, std::align_val_t Align, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size, static_cast<uint32>(Align)); } \
 	void operator delete(void* Ptr) noexcept { FMemory::Free(Ptr); } \

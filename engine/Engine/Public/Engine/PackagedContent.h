@@ -7,17 +7,22 @@
 //   InputAction <ActionName> Pressed|Released <FunctionName>     (any number)
 //
 // Blank lines and lines starting with # are ignored. A file that can't be read or has a bad line
-// loads nothing; the reason, with the file and line, is logged as a warning.
+// loads nothing; the reason, with the file and line, is logged as a warning. Each package is read
+// at most once: a loaded one is found again, a failed one stays failed. The engine's class loader
+// calls it one load at a time.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "UObject/UObjectGlobals.h"
+
+#include <unordered_map>
 
 class FPackagedContent : public IContentClassLoader
 {
 public:
 	explicit FPackagedContent(FString InRootFolder) : RootFolder(std::move(InRootFolder)) {}
 
+	// Makes the package's class on the first request; later requests answer as the first did.
 	bool LoadPackage(const FString& PackagePath) override;
 	const FString& GetRootFolder() const { return RootFolder; }
 	// How many packages were read from disk.
@@ -32,6 +37,9 @@ public:
 		std::vector<struct FBlueprintInputActionBinding>& OutBindings, FString& OutError);
 
 private:
+	bool ReadPackage(const FString& PackagePath);
+
 	FString RootFolder;
 	int32 PackagesRead = 0;
+	std::unordered_map<FName, bool> Results;
 };
