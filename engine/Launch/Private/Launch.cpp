@@ -1,6 +1,8 @@
 #include "LaunchEngineLoop.h"
 
+#include "HAL/PlatformMisc.h"
+
 int main(int ArgC, char** ArgV)
 {
-	return GuardedMain(ArgC, ArgV);
+	return GuardedMain(FPlatformProcess::GetCommandLineArguments(ArgC, ArgV));
 }

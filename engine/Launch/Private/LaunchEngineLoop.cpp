@@ -14,6 +14,8 @@
 #include "Misc/ConfigFile.h"
 #include "Misc/CoreGlobals.h"
 #include "Misc/FeedbackContext.h"
+#include "Misc/FileHelper.h"
+#include "Misc/TextLineReader.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/ConstructorHelpers.h"
@@ -33,6 +35,8 @@ DEFINE_LOG_CATEGORY_STATIC(LogExit, Log, All);
 struct FEngineLoop::FLoadedSettings
 {
 	FString GameModeClass = TEXT("/Script/Veskarin.VeskarinGameMode");
+	// "<file>:<line>: " of the setting that named the game mode; empty for the built-in default.
+	FString GameModeOrigin;
 	FString MapName = TEXT("/Game/Maps/Default");
 	FInputSettings Input;
 };
@@ -60,10 +64,7 @@ bool ParseCount(const FString& Text, int32& Out)
 
 bool ParseSeconds(const FString& Text, double& Out)
 {
-	const std::string Utf8 = Text.ToUtf8();
-	char* End = nullptr;
-	Out = std::strtod(Utf8.c_str(), &End);
-	return !Utf8.empty() && *End == 0 && std::isfinite(Out) && Out >= 1.e-4 && Out <= 1.0;
+	return FTextLineReader::ParseNumber(Text, Out) && Out >= 1.e-4 && Out <= 1.0;
 }
 
 FString VectorText(const FVector& V)
@@ -206,6 +207,7 @@ bool FEngineLoop::LoadGame(FString& OutError)
 			if (const FConfigValue* Mode = Maps->Find(TEXT("GlobalDefaultGameMode")))
 			{
 				Settings->GameModeClass = Mode->Value;
+				Settings->GameModeOrigin = FString::Printf(TEXT("%s:%d: "), *Engine.GetFileName(), Mode->Line);
 			}
 			if (const FConfigValue* MapName = Maps->Find(TEXT("GameDefaultMap")))
 			{
@@ -230,7 +232,8 @@ bool FEngineLoop::LoadGame(FString& OutError)
 	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
 	if (!GameModeClass || !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
 	{
-		OutError = FString::Printf(TEXT("The game mode %s is not a game mode class of this executable"), *Settings->GameModeClass);
+		OutError = FString::Printf(TEXT("%sthe game mode '%s' is not a game mode class of this executable"), *Settings->GameModeOrigin,
+			*FTextLineReader::Quote(Settings->GameModeClass));
 		return false;
 	}
 	FString SessionFile = Options.SessionFile;
@@ -398,8 +401,13 @@ int32 GuardedMain(int ArgC, char** ArgV)
 	std::vector<FString> Args;
 	for (int I = 1; I < ArgC; ++I)
 	{
-		Args.push_back(FString::FromUtf8(ArgV[I]));
+		Args.push_back(FFileHelper::FromNativeName(ArgV[I]));
 	}
+	return GuardedMain(Args);
+}
+
+int32 GuardedMain(const std::vector<FString>& Args)
+{
 	FEngineOptions Options;
 	FString Error;
 	if (!FEngineLoop::ParseCommandLine(Args, Options, Error))

@@ -68,5 +68,8 @@ private:
 	APlayerController* Player = nullptr;
 };
 
-// The executable's entry: runs the loop with the process arguments; returns the exit code.
+// The executable's entry: runs the loop with the arguments after the program's name; returns the
+// exit code.
+int32 GuardedMain(const std::vector<FString>& Args);
+// The same with arguments given as bytes: UTF-8, and on Linux any file name's bytes.
 int32 GuardedMain(int ArgC, char** ArgV);
