@@ -25,4 +25,29 @@ TEST(String, RoundTripsUtf8)
 	EXPECT_EQ(Text.Len(), 9); // the last character is a surrogate pair
 	EXPECT_EQ(Text.ToUtf8(), "Kell\xC3\xB6w \xF0\x9F\x8E\xAE");
 }
+
+TEST(String, ReadsEachInvalidUtf8SequenceAsOneReplacementAndGoesOn)
+{
+	const FString R(TEXT("\xFFFD"));
+	const std::pair<const char*, FString> Cases[] = {
+		{"Jos\xE9.session", TEXT("Jos") + R + TEXT(".session")}, // Latin-1: the bytes after it are kept
+		{"a\x80" "b", TEXT("a") + R + TEXT("b")},
+		{"\xE2\x82" "A", R + TEXT("A")},                      // a sequence cut short
+		{"\xC3", R},                                        // at the end of the text
+		{"\xC0\xAF", R + R},                                 // overlong
+		{"\xED\xA0\x80", R + R + R},                          // a surrogate's code
+		{"\xF4\x90\x80\x80", R + R + R + R},                   // above U+10FFFF
+		{"\xFF\xC3\xA9", R + TEXT("\x00E9")},
+	};
+	for (const auto& [Utf8, Expected] : Cases)
+	{
+		EXPECT_EQ(FString::FromUtf8(Utf8), Expected) << Utf8;
+	}
+}
+
+TEST(String, WritesAnUnpairedSurrogateAsAReplacement)
+{
+	const TCHAR Lone[] = {'a', 0xD800, 'b', 0xDC00, 0};
+	EXPECT_EQ(FString(Lone).ToUtf8(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+}
 }

@@ -43,6 +43,12 @@ TEST(PackagedContent, ReadsAClassAndRefusesABadLineByNumber)
 	ASSERT_EQ(Bindings.size(), 1u);
 	EXPECT_EQ(Bindings[0].Event, IE_Released);
 
+	FString BomName, BomParent;
+	std::vector<FBlueprintInputActionBinding> BomBindings;
+	EXPECT_TRUE(FPackagedContent::ParseBlueprint(TEXT("Bom.uasset"), "\xEF\xBB\xBF" "Class Hero_C\r\nParent /Script/Veskarin.VeskarinCharacter\r\n", BomName, BomParent, BomBindings, Error))
+		<< Error.ToUtf8();
+	EXPECT_EQ(BomName, TEXT("Hero_C"));
+
 	const std::pair<const char*, const TCHAR*> Bad[] = {
 		{"Class A_C\nParnet /Script/Engine.Pawn\n", TEXT("Bad.uasset:2: ")},
 		{"Class A_C\nClass B_C\n", TEXT("Bad.uasset:2: ")},

@@ -95,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayBadContent,
 		FContentRow{"EngineMapOutsideTheContent", "Config/DefaultEngine.ini", "GameDefaultMap=", "GameDefaultMap=/Game/../Maps/Default"},
 		FContentRow{"EngineBrokenSection", "Config/DefaultEngine.ini", "[", "[/Script/EngineSettings.GameMapsSettings"},
 		FContentRow{"MapStartWithoutYaw", "Maps/Default.umap", "PlayerStart", "PlayerStart 0 0 96"},
-		FContentRow{"MapStartNotANumber", "Maps/Default.umap", "PlayerStart", "PlayerStart 0 zero 96 0"}),
+		FContentRow{"MapStartNotANumber", "Maps/Default.umap", "PlayerStart", "PlayerStart 0 zero 96 0"},
+		// Finite as written, too far for the movement to represent.
+		FContentRow{"MapStartBeyondTheWorld", "Maps/Default.umap", "PlayerStart", "PlayerStart 3.4e38 0 96 0"},
+		FContentRow{"EngineUnknownGameMode", "Config/DefaultEngine.ini", "GlobalDefaultGameMode=", "GlobalDefaultGameMode=/Script/Veskarin.Nobody"},
+		FContentRow{"EngineEmptyGameMode", "Config/DefaultEngine.ini", "GlobalDefaultGameMode=", "GlobalDefaultGameMode="},
+		FContentRow{"EngineGameModeNotAGameMode", "Config/DefaultEngine.ini", "GlobalDefaultGameMode=", "GlobalDefaultGameMode=/Script/Veskarin.VeskarinCharacter"}),
 	RowName<FContentRow>);
 
 // --- Missing files and the command line ------------------------------------------------------
@@ -105,6 +110,23 @@ TEST(PlayMissingFile, ASessionThatCantBeReadIsRefused)
 	FTempFolder Temp;
 	const std::string File = Temp.Path("missing.session");
 	ExpectRefused(RunPlay(SessionArgs(File)), "Error: " + File + ": ");
+}
+
+TEST(PlayMissingFile, ADirectoryAsTheSessionIsRefused)
+{
+	FTempFolder Temp;
+	const std::string Folder = Temp.Path("folder.session");
+	std::filesystem::create_directories(PathFromUtf8(Folder));
+	ExpectRefused(RunPlay(SessionArgs(Folder)), "Error: " + Folder + ": ");
+}
+
+TEST(PlayMissingFile, ADeviceAsTheSessionIsRefused)
+{
+#if defined(_WIN32)
+	GTEST_SKIP() << "no /dev/zero";
+#else
+	ExpectRefused(RunPlay(SessionArgs("/dev/zero")), "Error: /dev/zero: ");
+#endif
 }
 
 TEST(PlayMissingFile, AContentFolderThatCantBeReadIsRefused)

@@ -3,6 +3,7 @@
 // Plays the game's executable loop in-process: a session written to a folder of its own, the
 // command line, the console captured, and the trace lines read back into numbers.
 #include "LaunchEngineLoop.h"
+#include "Fixtures/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -144,39 +145,6 @@ inline std::string Number(double Value)
 	Text << Value;
 	return Text.str();
 }
-
-// A folder of its own under the temporary folder, removed with everything in it.
-class FTempFolder
-{
-public:
-	FTempFolder()
-	{
-		const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
-		std::string Name = std::string("veskarin-") + Test->test_suite_name() + "-" + Test->name() + "-";
-		std::replace_if(Name.begin(), Name.end(), [](char C) { return !std::isalnum(static_cast<unsigned char>(C)) && C != '-'; }, '_');
-		std::random_device Random;
-		Root = std::filesystem::temp_directory_path() / (Name + std::to_string(Random()));
-		std::filesystem::create_directories(Root);
-	}
-	~FTempFolder()
-	{
-		std::error_code Ignored;
-		std::filesystem::remove_all(Root, Ignored);
-	}
-	FTempFolder(const FTempFolder&) = delete;
-	FTempFolder& operator=(const FTempFolder&) = delete;
-
-	std::string Path(const std::string& Relative) const { return (Root / Relative).string(); }
-	std::string Write(const std::string& Relative, const std::string& Text) const
-	{
-		const std::filesystem::path File = Root / Relative;
-		std::filesystem::create_directories(File.parent_path());
-		std::ofstream(File, std::ios::binary) << Text;
-		return File.string();
-	}
-
-	std::filesystem::path Root;
-};
 
 inline void ParseTrace(FRun& Run)
 {

@@ -271,4 +271,45 @@ INSTANTIATE_TEST_SUITE_P(Ways, PlayPossess,
 	testing::Values(FPossessRow{"AfterUnpossessing", "0.5 unpossess\n0.55 press SpaceBar\n0.58 release SpaceBar\n"},
 		FPossessRow{"WhilePossessed", ""}),
 	RowName<FPossessRow>);
+
+// --- Installed under any folder name ------------------------------------------------------------
+
+struct FInstallRow
+{
+	const char* Name;
+	const char* Folder;  // holds the content
+	const char* Session; // the session's file name
+	bool bBytes;         // not UTF-8: a name of bytes, as Linux allows
+};
+
+class PlayInstalled : public testing::TestWithParam<FInstallRow>
+{
+};
+
+TEST_P(PlayInstalled, ReadsTheContentAndTheSessionUnderTheirNames)
+{
+	const FInstallRow& Row = GetParam();
+#if defined(_WIN32)
+	if (Row.bBytes)
+	{
+		GTEST_SKIP() << "Windows names are UTF-16";
+	}
+#endif
+	FTempFolder Temp;
+	const std::string Folder = Temp.Path(std::string(Row.Folder) + "/Content");
+	std::filesystem::create_directories(PathFromUtf8(Folder));
+	std::filesystem::copy(VESKARIN_CONTENT_DIR, PathFromUtf8(Folder), std::filesystem::copy_options::recursive);
+	const std::string Session = Temp.Write(std::string(Row.Folder) + "/" + Row.Session, "0.5 press W\n1.0 release W\n1.5 end\n");
+	const FRun Run = RunPlay({"-unattended", "-quiet", "-content=" + Folder, "-session=" + Session, "-trace=0"});
+	EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+	EXPECT_NE(Run.Summary.find("pawn KellowCharacter_C"), std::string::npos) << Run.Out;
+	EXPECT_GT(Run.Last().Pos.X, 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PlayInstalled,
+	testing::Values(FInstallRow{"LatinAccents", "Jogos de Jos\xC3\xA9", "sessi\xC3\xB3n.session", false},
+		FInstallRow{"Japanese", "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.session", false},
+		FInstallRow{"OutsideTheBasicPlane", "\xF0\x9D\x84\x9E Jogos", "\xF0\x9F\x8E\xAE.session", false},
+		FInstallRow{"Latin1Bytes", "Jogos de Jos\xE9", "sesi\xF3n.session", true}),
+	RowName<FInstallRow>);
 }

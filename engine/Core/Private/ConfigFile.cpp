@@ -1,8 +1,7 @@
 #include "Misc/ConfigFile.h"
 
 #include "Misc/FileHelper.h"
-
-#include <sstream>
+#include "Misc/TextLineReader.h"
 
 std::vector<const FConfigValue*> FConfigSection::FindAll(const TCHAR* Key) const
 {
@@ -33,12 +32,14 @@ bool FConfigFile::Parse(const FString& File, const std::string& Text, FString& O
 {
 	FileName = File;
 	Sections.clear();
-	std::istringstream Lines(Text);
-	int32 LineNumber = 0;
-	for (std::string Raw; std::getline(Lines, Raw);)
+	FTextLineReader Reader(File, Text);
+	auto Fail = [&](const TCHAR* Reason) {
+		Sections.clear();
+		return Reader.Fail(Reason, OutError);
+	};
+	while (Reader.NextLine())
 	{
-		++LineNumber;
-		const FString Line = FString::FromUtf8(Raw).TrimStartAndEnd();
+		const FString Line = FString::FromUtf8(Reader.GetLine()).TrimStartAndEnd();
 		if (Line.IsEmpty() || Line[0] == ';' || Line[0] == '#')
 		{
 			continue;
@@ -47,8 +48,7 @@ bool FConfigFile::Parse(const FString& File, const std::string& Text, FString& O
 		{
 			if (Line[Line.Len() - 1] != ']' || Line.Len() < 3)
 			{
-				OutError = FString::Printf(TEXT("%s:%d: a section header must be '[Name]'"), *File, LineNumber);
-				return false;
+				return Fail(TEXT("a section header must be '[Name]'"));
 			}
 			Sections.push_back({Line.Mid(1, Line.Len() - 2), {}});
 			continue;
@@ -57,15 +57,13 @@ bool FConfigFile::Parse(const FString& File, const std::string& Text, FString& O
 		const FString Key = Line.Left(Equals).TrimStartAndEnd();
 		if (Equals <= 0 || Key.IsEmpty() || Key == TEXT("+"))
 		{
-			OutError = FString::Printf(TEXT("%s:%d: expected 'Key=Value'"), *File, LineNumber);
-			return false;
+			return Fail(TEXT("expected 'Key=Value'"));
 		}
 		if (Sections.empty())
 		{
-			OutError = FString::Printf(TEXT("%s:%d: a value before any '[Section]'"), *File, LineNumber);
-			return false;
+			return Fail(TEXT("a value before any '[Section]'"));
 		}
-		Sections.back().Values.push_back({Key[0] == '+' ? Key.RightChop(1).TrimStartAndEnd() : Key, Line.RightChop(Equals + 1).TrimStartAndEnd(), LineNumber});
+		Sections.back().Values.push_back({Key[0] == '+' ? Key.RightChop(1).TrimStartAndEnd() : Key, Line.RightChop(Equals + 1).TrimStartAndEnd(), Reader.GetLineNumber()});
 	}
 	return true;
 }

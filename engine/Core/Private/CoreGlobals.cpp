@@ -1,6 +1,7 @@
 #include "Misc/CoreGlobals.h"
 
 #include "HAL/PlatformMisc.h"
+#include "Misc/FileHelper.h"
 
 #include <filesystem>
 
@@ -27,7 +28,7 @@ FString FPaths::ChooseEngineDir(const FString& BaseDir, const TCHAR* ForeignEngi
 	const FString DefaultDir = TEXT("../../../Engine/");
 	auto HasBinaries = [&](const FString& Dir) {
 		std::error_code Error;
-		return std::filesystem::is_directory(std::filesystem::path((BaseDir + Dir + TEXT("Binaries")).ToUtf8()), Error);
+		return std::filesystem::is_directory(FFileHelper::ToPath(BaseDir + Dir + TEXT("Binaries")), Error);
 	};
 	if (!HasBinaries(DefaultDir) && ForeignEngineDir && HasBinaries(ForeignEngineDir))
 	{

@@ -1,5 +1,7 @@
 #include "Containers/EngineString.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,42 +9,48 @@
 FString FString::FromUtf8(std::string_view Text)
 {
 	FString Result;
+	Result.Data.reserve(Text.size());
 	for (SIZE_T I = 0; I < Text.size();)
 	{
-		const unsigned char C = static_cast<unsigned char>(Text[I]);
-		uint32 Code = C;
-		SIZE_T Extra = 0;
-		if (C >= 0xF0) { Code = C & 0x07; Extra = 3; }
-		else if (C >= 0xE0) { Code = C & 0x0F; Extra = 2; }
-		else if (C >= 0xC0) { Code = C & 0x1F; Extra = 1; }
-		++I;
-		for (; Extra > 0 && I < Text.size(); --Extra, ++I)
-		{
-			Code = (Code << 6) | (static_cast<unsigned char>(Text[I]) & 0x3F);
-		}
-		if (Code >= 0x10000)
-		{
-			Code -= 0x10000;
-			Result.Data += static_cast<TCHAR>(0xD800 + (Code >> 10));
-			Result.Data += static_cast<TCHAR>(0xDC00 + (Code & 0x3FF));
-		}
-		else
-		{
-			Result.Data += static_cast<TCHAR>(Code);
-		}
+		uint32 Code = 0;
+		I += Utf8::Decode(Text, I, Code);
+		Result.AppendCodePoint(Code == Utf8::Invalid ? 0xFFFD : Code);
 	}
 	return Result;
+}
+
+void FString::AppendCodePoint(uint32 Code)
+{
+	if (Code >= 0x10000)
+	{
+		Code -= 0x10000;
+		Data += static_cast<TCHAR>(0xD800 + (Code >> 10));
+		Data += static_cast<TCHAR>(0xDC00 + (Code & 0x3FF));
+	}
+	else
+	{
+		Data += static_cast<TCHAR>(Code);
+	}
 }
 
 std::string FString::ToUtf8() const
 {
 	std::string Out;
+	Out.reserve(Data.size());
 	for (SIZE_T I = 0; I < Data.size(); ++I)
 	{
 		uint32 Code = static_cast<uint16>(Data[I]);
-		if (Code >= 0xD800 && Code < 0xDC00 && I + 1 < Data.size())
+		const bool bHigh = Code >= 0xD800 && Code < 0xDC00;
+		const uint32 Next = I + 1 < Data.size() ? static_cast<uint16>(Data[I + 1]) : 0;
+		if (bHigh && Next >= 0xDC00 && Next < 0xE000)
 		{
-			Code = 0x10000 + ((Code - 0xD800) << 10) + (static_cast<uint16>(Data[++I]) - 0xDC00);
+			Code = 0x10000 + ((Code - 0xD800) << 10) + (Next - 0xDC00);
+			++I;
+		}
+		else if (Code >= 0xD800 && Code < 0xE000)
+		{
+			// An unpaired surrogate has no UTF-8 form.
+			Code = 0xFFFD;
 		}
 		if (Code < 0x80) { Out += static_cast<char>(Code); }
 		else if (Code < 0x800) { Out += static_cast<char>(0xC0 | (Code >> 6)); Out += static_cast<char>(0x80 | (Code & 0x3F)); }
@@ -91,6 +99,21 @@ FString FString::Mid(int32 Start, int32 Count) const
 	Start = std::clamp(Start, 0, Len());
 	Count = std::clamp(Count, 0, Len() - Start);
 	return FString(FStringView(Data).substr(static_cast<SIZE_T>(Start), static_cast<SIZE_T>(Count)));
+}
+
+std::vector<FString> FString::ParseIntoArray(TCHAR Delimiter) const
+{
+	std::vector<FString> Parts;
+	SIZE_T Start = 0;
+	for (SIZE_T I = 0; I <= Data.size(); ++I)
+	{
+		if (I == Data.size() || Data[I] == Delimiter)
+		{
+			Parts.emplace_back(FStringView(Data).substr(Start, I - Start));
+			Start = I + 1;
+		}
+	}
+	return Parts;
 }
 
 FString FString::TrimStartAndEnd() const

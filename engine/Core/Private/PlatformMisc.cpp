@@ -1,6 +1,7 @@
 #include "HAL/PlatformMisc.h"
 
 #include "Logging/LogMacros.h"
+#include "Misc/FileHelper.h"
 
 #include <atomic>
 #include <cstdio>
@@ -78,12 +79,39 @@ FString FPlatformProcess::BaseDir()
 	std::error_code Error;
 	Exe = std::filesystem::read_symlink("/proc/self/exe", Error);
 #endif
-	std::string Dir = Exe.parent_path().generic_string();
-	if (Dir.empty() || Dir.back() != '/')
+#if defined(_WIN32)
+	FString Dir(FStringView(Exe.parent_path().generic_wstring()));
+#else
+	FString Dir = FFileHelper::FromPath(Exe.parent_path());
+#endif
+	if (Dir.IsEmpty() || Dir[Dir.Len() - 1] != '/')
 	{
-		Dir += '/';
+		Dir += TEXT("/");
 	}
-	return FString::FromUtf8(Dir);
+	return Dir;
+}
+
+std::vector<FString> FPlatformProcess::GetCommandLineArguments(int ArgC, char** ArgV)
+{
+	std::vector<FString> Args;
+#if defined(_WIN32)
+	// The narrow arguments are in the ANSI code page, which can't hold every name.
+	(void)ArgC;
+	(void)ArgV;
+	int Count = 0;
+	wchar_t** Wide = CommandLineToArgvW(GetCommandLineW(), &Count);
+	for (int I = 1; Wide && I < Count; ++I)
+	{
+		Args.emplace_back(Wide[I]);
+	}
+	LocalFree(Wide);
+#else
+	for (int I = 1; I < ArgC; ++I)
+	{
+		Args.push_back(FFileHelper::FromNativeName(ArgV[I]));
+	}
+#endif
+	return Args;
 }
 
 bool IsEngineExitRequested()

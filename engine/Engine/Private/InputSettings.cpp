@@ -1,7 +1,7 @@
 #include "GameFramework/InputSettings.h"
 
-#include <cmath>
-#include <cstdlib>
+#include "Misc/TextLineReader.h"
+
 #include <string>
 
 namespace
@@ -50,15 +50,9 @@ bool ParseStruct(const FString& Text, std::vector<std::pair<FString, FString>>& 
 	{
 		return false;
 	}
-	const FString Body = Text.Mid(1, Text.Len() - 2);
-	int32 Start = 0;
-	for (int32 I = 0; I <= Body.Len(); ++I)
+	for (const FString& Part : Text.Mid(1, Text.Len() - 2).ParseIntoArray(','))
 	{
-		if (I < Body.Len() && Body[I] != ',')
-		{
-			continue;
-		}
-		const FString Field = Body.Mid(Start, I - Start).TrimStartAndEnd();
+		const FString Field = Part.TrimStartAndEnd();
 		const int32 Equals = Field.FindChar('=');
 		if (Equals <= 0)
 		{
@@ -70,7 +64,6 @@ bool ParseStruct(const FString& Text, std::vector<std::pair<FString, FString>>& 
 			Value = Value.Mid(1, Value.Len() - 2);
 		}
 		OutFields.emplace_back(Field.Left(Equals).TrimStartAndEnd(), Value);
-		Start = I + 1;
 	}
 	return true;
 }
@@ -153,7 +146,7 @@ bool FInputSettings::Load(const FConfigFile& Config, FString& OutError)
 		}
 		if (!Key || !EKeys::IsKnownKey(FName(*Key)))
 		{
-			return Fail(FString::Printf(TEXT("unknown key '%s'"), Key ? **Key : TEXT("")));
+			return Fail(FString::Printf(TEXT("unknown key '%s'"), Key ? *FTextLineReader::Quote(*Key) : TEXT("")));
 		}
 		if (bAction)
 		{
@@ -163,13 +156,12 @@ bool FInputSettings::Load(const FConfigFile& Config, FString& OutError)
 		float Scale = 1.f;
 		if (const FString* ScaleText = FindField(Fields, TEXT("Scale")))
 		{
-			const std::string Utf8 = ScaleText->ToUtf8();
-			char* End = nullptr;
-			Scale = std::strtof(Utf8.c_str(), &End);
-			if (Utf8.empty() || *End != 0 || !std::isfinite(Scale))
+			double Number = 0.0;
+			if (!FTextLineReader::ParseNumber(*ScaleText, Number))
 			{
-				return Fail(FString::Printf(TEXT("the scale '%s' is not a number"), **ScaleText));
+				return Fail(FString::Printf(TEXT("the scale '%s' is not a number a float holds"), *FTextLineReader::Quote(*ScaleText)));
 			}
+			Scale = static_cast<float>(Number);
 		}
 		AxisMappings.push_back({FName(*Name), FKey(FName(*Key)), Scale});
 	}

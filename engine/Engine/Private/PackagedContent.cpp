@@ -2,25 +2,19 @@
 
 #include "Engine/BlueprintGeneratedClass.h"
 #include "Misc/FileHelper.h"
+#include "Misc/TextLineReader.h"
 #include "UObject/Package.h"
-
-#include <sstream>
 
 DEFINE_LOG_CATEGORY_STATIC(LogContent, Log, All);
 
 bool FPackagedContent::ParseBlueprint(const FString& File, const std::string& Text, FString& OutClassName, FString& OutParentPath,
 	std::vector<FBlueprintInputActionBinding>& OutBindings, FString& OutError)
 {
-	std::istringstream Lines(Text);
-	int32 LineNumber = 0;
-	auto Fail = [&](const TCHAR* Reason) {
-		OutError = FString::Printf(TEXT("%s:%d: %s"), *File, LineNumber, Reason);
-		return false;
-	};
-	for (std::string Line; std::getline(Lines, Line);)
+	FTextLineReader Reader(File, Text);
+	auto Fail = [&](const TCHAR* Reason) { return Reader.Fail(Reason, OutError); };
+	while (Reader.NextLine())
 	{
-		++LineNumber;
-		const std::vector<std::string> Words = FFileHelper::SplitWords(Line);
+		const std::vector<std::string_view> Words = FTextLineReader::SplitWords(Reader.GetLine());
 		if (Words.empty() || Words[0][0] == '#')
 		{
 			continue;
@@ -39,7 +33,7 @@ bool FPackagedContent::ParseBlueprint(const FString& File, const std::string& Te
 		}
 		else if (Words[0] == "InputAction" && Words.size() == 4 && (Words[2] == "Pressed" || Words[2] == "Released"))
 		{
-			OutBindings.push_back({FName(Words[1].c_str()), Words[2] == "Pressed" ? IE_Pressed : IE_Released, FName(Words[3].c_str())});
+			OutBindings.push_back({FName(*FString::FromUtf8(Words[1])), Words[2] == "Pressed" ? IE_Pressed : IE_Released, FName(*FString::FromUtf8(Words[3]))});
 		}
 		else
 		{
@@ -60,20 +54,12 @@ bool FPackagedContent::IsContentPath(const FString& PackagePath)
 	{
 		return false;
 	}
-	const FString Rest = PackagePath.RightChop(Mount.Len());
-	int32 Start = 0;
-	for (int32 I = 0; I <= Rest.Len(); ++I)
+	for (const FString& Element : PackagePath.RightChop(Mount.Len()).ParseIntoArray('/'))
 	{
-		if (I < Rest.Len() && Rest[I] != '/')
-		{
-			continue;
-		}
-		const FString Element = Rest.Mid(Start, I - Start);
 		if (Element.IsEmpty() || Element == TEXT(".") || Element == TEXT(".."))
 		{
 			return false;
 		}
-		Start = I + 1;
 	}
 	return true;
 }

@@ -15,6 +15,8 @@
 #include "Misc/ConfigFile.h"
 #include "Misc/CoreGlobals.h"
 #include "Misc/FeedbackContext.h"
+#include "Misc/FileHelper.h"
+#include "Misc/TextLineReader.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/ConstructorHelpers.h"
@@ -34,6 +36,8 @@ DEFINE_LOG_CATEGORY_STATIC(LogExit, Log, All);
 struct FEngineLoop::FLoadedSettings
 {
 	FString GameModeClass = TEXT("/Script/Veskarin.VeskarinGameMode");
+	// "<file>:<line>: " of the setting that named the game mode; empty for the built-in default.
+	FString GameModeOrigin;
 	FString MapName = TEXT("/Game/Maps/Default");
 	FInputSettings Input;
 };
@@ -61,10 +65,7 @@ bool ParseCount(const FString& Text, int32& Out)
 
 bool ParseSeconds(const FString& Text, double& Out)
 {
-	const std::string Utf8 = Text.ToUtf8();
-	char* End = nullptr;
-	Out = std::strtod(Utf8.c_str(), &End);
-	return !Utf8.empty() && *End == 0 && std::isfinite(Out) && Out >= 1.e-4 && Out <= 1.0;
+	return FTextLineReader::ParseNumber(Text, Out) && Out >= 1.e-4 && Out <= 1.0;
 }
 
 FString VectorText(const FVector& V)
@@ -213,6 +214,7 @@ bool FEngineLoop::LoadGame(FString& OutError)
 			if (const FConfigValue* Mode = Maps->Find(TEXT("GlobalDefaultGameMode")))
 			{
 				Settings->GameModeClass = Mode->Value;
+				Settings->GameModeOrigin = FString::Printf(TEXT("%s:%d: "), *Engine.GetFileName(), Mode->Line);
 			}
 			if (const FConfigValue* MapName = Maps->Find(TEXT("GameDefaultMap")))
 			{
@@ -237,7 +239,8 @@ bool FEngineLoop::LoadGame(FString& OutError)
 	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
 	if (!GameModeClass || !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
 	{
-		OutError = FString::Printf(TEXT("The game mode %s is not a game mode class of this executable"), *Settings->GameModeClass);
+		OutError = FString::Printf(TEXT("%sthe game mode '%s' is not a game mode class of this executable"), *Settings->GameModeOrigin,
+			*FTextLineReader::Quote(Settings->GameModeClass));
 		return false;
 	}
 	FString SessionFile = Options.SessionFile;
@@ -403,13 +406,8 @@ void FEngineLoop::Exit()
 namespace
 {
 // The executable's steps; Doing names the current one.
-int32 RunEngineLoop(int ArgC, char** ArgV, const char*& Doing)
+int32 RunEngineLoop(const std::vector<FString>& Args, const char*& Doing)
 {
-	std::vector<FString> Args;
-	for (int I = 1; I < ArgC; ++I)
-	{
-		Args.push_back(FString::FromUtf8(ArgV[I]));
-	}
 	FEngineOptions Options;
 	FString Error;
 	if (!FEngineLoop::ParseCommandLine(Args, Options, Error))
@@ -442,14 +440,14 @@ int32 RunEngineLoop(int ArgC, char** ArgV, const char*& Doing)
 	EngineLoop.Exit();
 	return 0;
 }
-}
 
-int32 GuardedMain(int ArgC, char** ArgV)
+// Runs Steps; running out of memory in them ends in one line on stderr and exit code 3.
+template <class FSteps>
+int32 ReportingOutOfMemory(const char*& Doing, FSteps&& Steps)
 {
-	const char* Doing = "reading the command line";
 	try
 	{
-		return RunEngineLoop(ArgC, ArgV, Doing);
+		return Steps();
 	}
 	catch (const FOutOfMemory& OutOfMemory)
 	{
@@ -462,4 +460,24 @@ int32 GuardedMain(int ArgC, char** ArgV)
 	}
 	std::fflush(stderr);
 	return 3;
+}
+}
+
+int32 GuardedMain(const std::vector<FString>& Args)
+{
+	const char* Doing = "reading the command line";
+	return ReportingOutOfMemory(Doing, [&] { return RunEngineLoop(Args, Doing); });
+}
+
+int32 GuardedMain(int ArgC, char** ArgV)
+{
+	const char* Doing = "reading the command line";
+	return ReportingOutOfMemory(Doing, [&] {
+		std::vector<FString> Args;
+		for (int I = 1; I < ArgC; ++I)
+		{
+			Args.push_back(FFileHelper::FromNativeName(ArgV[I]));
+		}
+		return RunEngineLoop(Args, Doing);
+	});
 }

@@ -2,30 +2,21 @@
 
 #include "GameFramework/InputSettings.h"
 #include "Misc/FileHelper.h"
+#include "Misc/TextLineReader.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <limits>
-#include <sstream>
 
 namespace
 {
-// A number that a float holds, the whole word.
-bool ParseNumber(const std::string& Word, double& Out)
+using FReader = FTextLineReader;
+
+bool ParseNumber(std::string_view Word, double& Out)
 {
-	char* End = nullptr;
-	Out = std::strtod(Word.c_str(), &End);
-	return !Word.empty() && *End == 0 && std::isfinite(Out) && std::abs(Out) <= std::numeric_limits<float>::max();
+	return FReader::ParseNumber(Word, Out);
 }
 
 // Sessions last at most a day.
 constexpr double MaxSessionTime = 24.0 * 60.0 * 60.0;
-
-std::string TrimComment(const std::string& Line)
-{
-	const SIZE_T Hash = Line.find('#');
-	return Hash == std::string::npos ? Line : Line.substr(0, Hash);
-}
 }
 
 bool FPlaySession::Load(const FString& File, FString& OutError)
@@ -37,18 +28,15 @@ bool FPlaySession::Load(const FString& File, FString& OutError)
 bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& OutError)
 {
 	Events.clear();
-	std::istringstream Lines(Text);
-	int32 LineNumber = 0;
+	FReader Reader(File, Text);
 	double LastTime = 0.0;
 	auto Fail = [&](const FString& Reason) {
-		OutError = FString::Printf(TEXT("%s:%d: %s"), *File, LineNumber, *Reason);
 		Events.clear();
-		return false;
+		return Reader.Fail(Reason, OutError);
 	};
-	for (std::string Raw; std::getline(Lines, Raw);)
+	while (Reader.NextLine())
 	{
-		++LineNumber;
-		const std::vector<std::string> Words = FFileHelper::SplitWords(TrimComment(Raw));
+		const std::vector<std::string_view> Words = FReader::SplitWords(FReader::StripComment(Reader.GetLine()));
 		if (Words.empty())
 		{
 			continue;
@@ -56,7 +44,7 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 		FSessionEvent Event;
 		if (!ParseNumber(Words[0], Event.Time) || Event.Time < 0.0 || Event.Time > MaxSessionTime)
 		{
-			return Fail(FString::Printf(TEXT("'%s' is not a time in seconds from 0 to %.0f"), *FString::FromUtf8(Words[0]), MaxSessionTime));
+			return Fail(FString::Printf(TEXT("'%s' is not a time in seconds from 0 to %.0f"), *FReader::Quote(Words[0]), MaxSessionTime));
 		}
 		if (Event.Time < LastTime)
 		{
@@ -66,10 +54,10 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 		{
 			return Fail(TEXT("a time needs an event"));
 		}
-		const std::string& Name = Words[1];
+		const std::string_view Name = Words[1];
 		const SIZE_T Args = Words.size() - 2;
 		auto NeedKey = [&](SIZE_T At) {
-			Event.Key = FKey(FName(Words[At].c_str()));
+			Event.Key = FKey(FName(*FString::FromUtf8(Words[At])));
 			return EKeys::IsKnownKey(Event.Key.GetFName());
 		};
 		double Number = 0.0;
@@ -77,7 +65,7 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 		{
 			if (!NeedKey(2))
 			{
-				return Fail(FString::Printf(TEXT("unknown key '%s'"), *FString::FromUtf8(Words[2])));
+				return Fail(FString::Printf(TEXT("unknown key '%s'"), *FReader::Quote(Words[2])));
 			}
 			Event.Kind = Name == "press" ? FSessionEvent::EKind::Press : FSessionEvent::EKind::Release;
 		}
@@ -85,11 +73,11 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 		{
 			if (!NeedKey(2))
 			{
-				return Fail(FString::Printf(TEXT("unknown key '%s'"), *FString::FromUtf8(Words[2])));
+				return Fail(FString::Printf(TEXT("unknown key '%s'"), *FReader::Quote(Words[2])));
 			}
 			if (!ParseNumber(Words[3], Number))
 			{
-				return Fail(FString::Printf(TEXT("'%s' is not an axis value"), *FString::FromUtf8(Words[3])));
+				return Fail(FString::Printf(TEXT("'%s' is not an axis value"), *FReader::Quote(Words[3])));
 			}
 			Event.Kind = FSessionEvent::EKind::Axis;
 			Event.Value = static_cast<float>(Number);
@@ -99,7 +87,7 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 			double Finger = 0.0, X = 0.0, Y = 0.0;
 			if (!ParseNumber(Words[3], Finger) || Finger != std::floor(Finger) || Finger < 1 || Finger > 10)
 			{
-				return Fail(FString::Printf(TEXT("'%s' is not a finger from 1 to 10"), *FString::FromUtf8(Words[3])));
+				return Fail(FString::Printf(TEXT("'%s' is not a finger from 1 to 10"), *FReader::Quote(Words[3])));
 			}
 			if (!ParseNumber(Words[4], X) || !ParseNumber(Words[5], Y))
 			{
@@ -128,12 +116,12 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 		}
 		else
 		{
-			return Fail(FString::Printf(TEXT("unknown event '%s' or wrong arguments"), *FString::FromUtf8(Name)));
+			return Fail(FString::Printf(TEXT("unknown event '%s' or wrong arguments"), *FReader::Quote(Name)));
 		}
 		std::string Written;
 		for (SIZE_T I = 1; I < Words.size(); ++I)
 		{
-			Written += (I > 1 ? " " : "") + Words[I];
+			Written.append(I > 1 ? " " : "").append(Words[I]);
 		}
 		Event.Text = FString::FromUtf8(Written);
 		LastTime = Event.Time;
@@ -163,12 +151,10 @@ bool FMapDescription::Load(const FString& File, FString& OutError)
 bool FMapDescription::Parse(const FString& File, const std::string& Text, FString& OutError)
 {
 	PlayerStarts.clear();
-	std::istringstream Lines(Text);
-	int32 LineNumber = 0;
-	for (std::string Raw; std::getline(Lines, Raw);)
+	FReader Reader(File, Text);
+	while (Reader.NextLine())
 	{
-		++LineNumber;
-		const std::vector<std::string> Words = FFileHelper::SplitWords(TrimComment(Raw));
+		const std::vector<std::string_view> Words = FReader::SplitWords(FReader::StripComment(Reader.GetLine()));
 		if (Words.empty())
 		{
 			continue;
@@ -181,9 +167,16 @@ bool FMapDescription::Parse(const FString& File, const std::string& Text, FStrin
 		}
 		if (!bOk)
 		{
-			OutError = FString::Printf(TEXT("%s:%d: expected 'PlayerStart <x> <y> <z> <yaw>'"), *File, LineNumber);
 			PlayerStarts.clear();
-			return false;
+			return Reader.Fail(TEXT("expected 'PlayerStart <x> <y> <z> <yaw>'"), OutError);
+		}
+		for (SIZE_T I = 0; I < 3; ++I)
+		{
+			if (std::abs(Values[I]) > WorldBound)
+			{
+				PlayerStarts.clear();
+				return Reader.Fail(FString::Printf(TEXT("a player start must lie within %.0f cm of the origin on each axis"), WorldBound), OutError);
+			}
 		}
 		PlayerStarts.push_back({FVector(static_cast<float>(Values[0]), static_cast<float>(Values[1]), static_cast<float>(Values[2])), static_cast<float>(Values[3])});
 	}

@@ -69,7 +69,9 @@ private:
 	APlayerController* Player = nullptr;
 };
 
-// The executable's entry: runs the loop with the process arguments; returns the exit code: 0, 1 when
-// a module can't be loaded, 2 on a bad command line or game file, 3 when memory runs out (reported
-// in one line on stderr).
+// The executable's entry: runs the loop with the arguments after the program's name; returns the
+// exit code: 0, 1 when a module can't be loaded, 2 on a bad command line or game file, 3 when memory
+// runs out (reported in one line on stderr).
+int32 GuardedMain(const std::vector<FString>& Args);
+// The same with arguments given as bytes: UTF-8, and on Linux any file name's bytes.
 int32 GuardedMain(int ArgC, char** ArgV);

@@ -44,16 +44,21 @@ struct FPlaySession
 {
 	std::vector<FSessionEvent> Events;
 
-	// Reads a session; false with "<file>:<line>: <reason>" on the first bad line, and no events.
+	// Reads a session; false with "<file>:<line>: <reason>" on the first bad line (or
+	// "<file>: cannot be read..."), and no events.
 	bool Load(const FString& File, FString& OutError);
 	bool Parse(const FString& File, const std::string& Text, FString& OutError);
 	// When the session ends: its end event, else one second after its last event.
 	double GetEndTime() const;
 };
 
-// The map: where players start. One "PlayerStart <x> <y> <z> <yaw>" per line.
+// The map: where players start. One "PlayerStart <x> <y> <z> <yaw>" per line, in centimetres and
+// degrees; each coordinate within WorldBound of the origin, so that movement from there stays exact
+// enough to play (a float still steps by 1/8 cm out there). Blank lines and # comments are ignored.
 struct FMapDescription
 {
+	static constexpr double WorldBound = 1048576.0;
+
 	struct FPlayerStartSpot
 	{
 		FVector Location;
@@ -61,6 +66,7 @@ struct FMapDescription
 	};
 	std::vector<FPlayerStartSpot> PlayerStarts;
 
+	// Reads a map; false with "<file>:<line>: <reason>" on the first bad line, and no player starts.
 	bool Load(const FString& File, FString& OutError);
 	bool Parse(const FString& File, const std::string& Text, FString& OutError);
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 using FStringView = std::basic_string_view<TCHAR>;
 
@@ -47,7 +48,8 @@ public:
 	FString() = default;
 	FString(const TCHAR* Text) : Data(Text ? Text : TEXT("")) {}
 	FString(FStringView Text) : Data(Text) {}
-	// Widens 7-bit text (UTF-8 above that is decoded).
+	// Decodes UTF-8; each sequence that is not valid UTF-8 becomes one U+FFFD and reading goes on
+	// with the byte that broke it.
 	static FString FromUtf8(std::string_view Text);
 
 	const TCHAR* operator*() const { return Data.c_str(); }
@@ -61,6 +63,8 @@ public:
 	FString& operator+=(const TCHAR* Other) { Data += Other; return *this; }
 	FString& operator+=(TCHAR Char) { Data += Char; return *this; }
 	FString& AppendChar(TCHAR Char) { Data += Char; return *this; }
+	// Appends Code (up to U+10FFFF) as one unit or a surrogate pair.
+	void AppendCodePoint(uint32 Code);
 	friend FString operator+(FString Left, const FString& Right) { return Left += Right; }
 	friend FString operator+(FString Left, const TCHAR* Right) { return Left += Right; }
 	friend FString operator+(const TCHAR* Left, const FString& Right) { return FString(Left) += Right; }
@@ -81,8 +85,10 @@ public:
 	FString Left(int32 Count) const { return Mid(0, Count); }
 	FString RightChop(int32 Count) const { return Mid(Count); }
 	FString TrimStartAndEnd() const;
+	// The parts between the Delimiter units, empty ones included: "a,,b" gives "a", "", "b".
+	std::vector<FString> ParseIntoArray(TCHAR Delimiter) const;
 
-	// The text as UTF-8, for the console and files.
+	// The text as UTF-8, for the console and files; an unpaired surrogate becomes U+FFFD.
 	std::string ToUtf8() const;
 
 	template <typename... ArgTypes>

@@ -5,6 +5,8 @@
 #include "CoreTypes.h"
 #include "Containers/EngineString.h"
 
+#include <vector>
+
 struct FPlatformMisc
 {
 	// Copies Name over the target-name buffer (128 units, initially "UE4Game"); a longer name keeps
@@ -23,6 +25,9 @@ struct FPlatformProcess
 {
 	// The folder of the running executable, ending in '/'.
 	static FString BaseDir();
+	// The process's arguments after the program's name: on Windows from the UTF-16 command line
+	// (ArgV unused); elsewhere ArgV's bytes as file names (see FFileHelper::FromNativeName).
+	static std::vector<FString> GetCommandLineArguments(int ArgC, char** ArgV);
 };
 
 // Set once the engine has been asked to exit; never cleared.

@@ -26,9 +26,9 @@ struct FConfigSection
 class FConfigFile
 {
 public:
-	// Reads File; false with "<File>:<line>: <reason>" (or "<File>: cannot be read") in OutError.
+	// Reads File; false with "<File>:<line>: <reason>" (or "<File>: cannot be read...") in OutError.
 	bool Load(const FString& File, FString& OutError);
-	// Parses Text as the contents of File.
+	// Parses Text as the contents of File; on a bad line nothing is kept.
 	bool Parse(const FString& File, const std::string& Text, FString& OutError);
 
 	const FConfigSection* FindSection(const TCHAR* Name) const;
