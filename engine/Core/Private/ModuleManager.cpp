@@ -1,5 +1,7 @@
 #include "Modules/ModuleManager.h"
 
+#include "Misc/StartupRecord.h"
+
 #include <algorithm>
 
 FModuleManager& FModuleManager::Get()
@@ -10,6 +12,7 @@ FModuleManager& FModuleManager::Get()
 
 void FModuleManager::RegisterStaticallyLinkedModule(const FLazyName& InModuleName, const FInitializeStaticallyLinkedModule& InInitializerDelegate)
 {
+	FStartupRecord::Add(EStartupEvent::ModuleRegistered, InModuleName.GetLiteral());
 	PendingStaticallyLinkedModuleInitializers.emplace_back(InModuleName, InInitializerDelegate);
 }
 
@@ -53,6 +56,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName InModuleName
 		OutFailureReason = EModuleLoadResult::FileNotFound;
 		return nullptr;
 	}
+	FStartupRecord::Add(EStartupEvent::ModuleLoading, *InModuleName.ToString());
 	IModuleInterface* Module = Initializer->second.Execute();
 	if (!Module)
 	{
@@ -61,6 +65,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName InModuleName
 	}
 	LoadedModules.emplace_back(InModuleName, Module);
 	Module->StartupModule();
+	FStartupRecord::Add(EStartupEvent::ModuleLoaded, *InModuleName.ToString());
 	return Module;
 }
 

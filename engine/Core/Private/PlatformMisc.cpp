@@ -1,6 +1,7 @@
 #include "HAL/PlatformMisc.h"
 
 #include "Logging/LogMacros.h"
+#include "Misc/StartupRecord.h"
 
 #include <atomic>
 #include <cstdio>
@@ -36,6 +37,7 @@ void FPlatformMisc::SetUBTTargetName(const TCHAR* Name)
 		GTargetName[I] = Name[I];
 	}
 	GTargetName[I] = 0;
+	FStartupRecord::Add(EStartupEvent::TargetNameSet, GTargetName);
 }
 
 const TCHAR* FPlatformMisc::GetUBTTargetName()

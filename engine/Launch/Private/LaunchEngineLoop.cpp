@@ -14,6 +14,7 @@
 #include "Misc/ConfigFile.h"
 #include "Misc/CoreGlobals.h"
 #include "Misc/FeedbackContext.h"
+#include "Misc/StartupRecord.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/ConstructorHelpers.h"
@@ -150,8 +151,16 @@ bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
 		ENGINE_LOG(LogInit, Log, TEXT("Running without packaged content"));
 	}
 
-	// The object system starts: every class built into the executable gets its class object and
-	// its default object.
+	// The project's modules are loaded and initialised first; then the object system starts: every
+	// class built into the executable gets its class object and its default object.
+	FString FailReason;
+	for (ELoadingPhase Phase : {ELoadingPhase::PreDefault, ELoadingPhase::Default, ELoadingPhase::PostDefault})
+	{
+		if (!FModuleDescriptor::LoadModulesForPhase(Phase, ProjectModules(), FailReason))
+		{
+			return false;
+		}
+	}
 	ProcessNewlyLoadedUObjects();
 	std::vector<std::pair<FString, FString>> ByPackage;
 	for (UClass* Class : GetCompiledInState().DefaultObjectsMade)
@@ -177,17 +186,10 @@ bool FEngineLoop::PreInit(const FEngineOptions& InOptions)
 		{
 			Lines += Error + TEXT("\n");
 		}
+		FStartupRecord::Add(EStartupEvent::StartupDialog, nullptr);
 		FMessageDialog::Open(FString::Format(TEXT("Default Property warnings and errors:\n{0}"), {Lines}));
 	}
 
-	FString FailReason;
-	for (ELoadingPhase Phase : {ELoadingPhase::PreDefault, ELoadingPhase::Default, ELoadingPhase::PostDefault})
-	{
-		if (!FModuleDescriptor::LoadModulesForPhase(Phase, ProjectModules(), FailReason))
-		{
-			return false;
-		}
-	}
 	return true;
 }
 
