@@ -15,6 +15,8 @@ class FPackagedContent;
 
 struct FEngineOptions
 {
+	// -help or -h: print the options and exit.
+	bool bHelp = false;
 	bool bUnattended = false;
 	// -quiet: no engine log on the console; the trace and the summary still print.
 	bool bQuiet = false;
@@ -43,6 +45,8 @@ public:
 	// Reads the engine's "-Option" and "-Option=Value" arguments; false (with OutError) on an
 	// unknown option or a bad value.
 	static bool ParseCommandLine(const std::vector<FString>& Args, FEngineOptions& OutOptions, FString& OutError);
+	// The options, one line each, as -help prints them.
+	static const TCHAR* GetUsage();
 
 	// Loads the project's modules, then starts the object system; false when a module can't be loaded.
 	bool PreInit(const FEngineOptions& Options);
