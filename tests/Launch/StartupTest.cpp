@@ -35,30 +35,19 @@ struct FErrorLog : FOutputDevice
 	}
 };
 
-// The start-up record's events that concern the game, one "Kind Name" line each; the engine's own
-// classes are left out.
-std::string GameStartupRecord()
+// The start-up record, one "Kind Name" line per event; with bGameOnly, the engine's own classes are
+// left out.
+std::string StartupRecord(bool bGameOnly)
 {
 	const FString Names[] = {TEXT("Veskarin"), TEXT("AVeskarinCharacter"), TEXT("AVeskarinGameMode"), TEXT("VeskarinCharacter"), TEXT("VeskarinGameMode")};
 	std::string Lines;
 	for (const FStartupEvent& Event : FStartupRecord::GetEvents())
 	{
-		const bool bPass = Event.Kind == EStartupEvent::ClassRegistrationPass || Event.Kind == EStartupEvent::DefaultObjectPass || Event.Kind == EStartupEvent::StartupDialog;
-		if (bPass || std::find(std::begin(Names), std::end(Names), Event.Name) != std::end(Names))
+		const bool bNameless = Event.Name.IsEmpty();
+		if (!bGameOnly || bNameless || std::find(std::begin(Names), std::end(Names), Event.Name) != std::end(Names))
 		{
-			Lines += FString(FStartupRecord::KindName(Event.Kind)).ToUtf8() + (Event.Name.IsEmpty() ? "" : " " + Event.Name.ToUtf8()) + "\n";
+			Lines += FString(FStartupRecord::KindName(Event.Kind)).ToUtf8() + (bNameless ? "" : " " + Event.Name.ToUtf8()) + "\n";
 		}
-	}
-	return Lines;
-}
-
-// Every event of the record, for the test's report.
-std::string WholeStartupRecord()
-{
-	std::string Lines;
-	for (const FStartupEvent& Event : FStartupRecord::GetEvents())
-	{
-		Lines += FString(FStartupRecord::KindName(Event.Kind)).ToUtf8() + " " + Event.Name.ToUtf8() + "\n";
 	}
 	return Lines;
 }
@@ -110,8 +99,8 @@ TEST_P(PlayWithoutContent, ReportsTheMissingPawnClassOnceAndPlaysTheDefaultPawn)
 		"DefaultObjectPass\n"
 		"DefaultObjectMade VeskarinCharacter\n"
 		"DefaultObjectMade VeskarinGameMode\n") + (Row.bUnattended ? "" : "StartupDialog\n");
-	EXPECT_EQ(GameStartupRecord(), Expected);
-	RecordProperty("StartupRecord", WholeStartupRecord());
+	EXPECT_EQ(StartupRecord(true), Expected);
+	RecordProperty("StartupRecord", StartupRecord(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, PlayWithoutContent,
