@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The project's two commands:
-#   ./build.sh play [options]   builds the game natively and plays; options go to the game (-help)
+#   ./build.sh play   builds the game natively and plays; options after "play" go to the game (-help)
 #   ./build.sh test   builds and runs every test on every target and sanitizer preset
 # Whatever a fresh machine lacks is installed first (apt-get as root; otherwise the packages are named).
 set -euo pipefail
