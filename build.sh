@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The project's two commands:
-#   ./build.sh play   builds the game natively and plays its default session
+#   ./build.sh play   builds the game natively and plays; options after "play" go to the game (-help)
 #   ./build.sh test   builds and runs every test on every target and sanitizer preset
 # Whatever a fresh machine lacks is installed first (apt-get as root; otherwise the packages are named).
 set -euo pipefail
+caller_dir=$PWD
 cd "$(dirname "$0")"
 
 need_packages() {
@@ -23,6 +24,7 @@ need_packages() {
   fi
 }
 
+play_packages=(cmake ninja-build g++)
 native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 
@@ -40,8 +42,14 @@ with_wine() {
 
 case "${1:-}" in
   play)
-    need_packages "${native_packages[@]}"
+    shift
+    need_packages "${play_packages[@]}"
     cmake --workflow --preset play
+    # The game reads the content where it is edited, not the build tree's copy, and sees paths the
+    # way the caller wrote them.
+    repo=$PWD
+    cd "$caller_dir"
+    exec "$repo/build/play/engine/Launch/Veskarin" "-content=$repo/content" "$@"
     ;;
   test)
     need_packages "${native_packages[@]}" "${windows_packages[@]}"
@@ -53,7 +61,7 @@ case "${1:-}" in
     with_wine cmake --workflow --preset windows
     ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play [options] | $0 test   (options of the game: $0 play -help)" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,7 @@
 
 // Small classes that tests spawn, reflected like any other module's.
 #include "GameFramework/AIController.h"
+#include "GameFramework/Character.h"
 #include "VeskarinCharacter.h"
 
 #include <ostream>
@@ -23,6 +24,15 @@ public:
 		return AAIController::GetControlRotation();
 	}
 	mutable int32 ControlRotationCalls = 0;
+};
+
+// A character that declares nothing of its own, so it shows what the character base hands down.
+UCLASS()
+class APlainCharacter : public ACharacter
+{
+	GENERATED_BODY()
+public:
+	using ACharacter::ACharacter;
 };
 
 // An object whose constructor runs what a test gives it, so that code meant for constructors runs

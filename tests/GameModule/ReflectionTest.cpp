@@ -6,6 +6,7 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/PropertyTypes.h"
+#include "TestActors.h"
 #include "VeskarinCharacter.h"
 #include "VeskarinGameMode.h"
 
@@ -161,6 +162,16 @@ TEST_F(Reflection, ClassFlagsByBit)
 	// Minimal API export is the game mode's own; the rest it takes from its base.
 	EXPECT_FALSE(AGameModeBase::StaticClass()->HasAnyClassFlags(CLASS_MinimalAPI));
 	EXPECT_TRUE(AGameModeBase::StaticClass()->HasAllClassFlags(CLASS_Transient | CLASS_NotPlaceable | CLASS_Config));
+}
+
+// The game's configuration is the character base's, so a class derived straight from it reads "Game".
+TEST_F(Reflection, AClassDerivedStraightFromTheCharacterBaseHasTheGameConfiguration)
+{
+	for (UClass* Class : {ACharacter::StaticClass(), APlainCharacter::StaticClass()})
+	{
+		EXPECT_EQ(Class->GetConfigName(), FName(TEXT("Game"))) << Class->GetName().ToUtf8();
+		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Config)) << Class->GetName().ToUtf8();
+	}
 }
 
 TEST_F(Reflection, TheCharacterHasItsDefaultObjectBeforeTheGameModeIsFirstConstructed)

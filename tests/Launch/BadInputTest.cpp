@@ -157,4 +157,23 @@ INSTANTIATE_TEST_SUITE_P(Options, PlayBadOption,
 		FOptionRow{"StepZero", "-step=0"}, FOptionRow{"StepOverASecond", "-step=1.5"}, FOptionRow{"StepNotANumber", "-step=fast"},
 		FOptionRow{"FramesZero", "-frames=0"}, FOptionRow{"TraceNegative", "-trace=-1"}),
 	RowName<FOptionRow>);
+
+class PlayHelp : public testing::TestWithParam<FOptionRow>
+{
+};
+
+// Asking for help is not a mistake: the options are printed, nothing is played, and the exit is clean.
+TEST_P(PlayHelp, PrintsTheOptionsAndExitsCleanly)
+{
+	const FRun Run = RunPlay({"-frames=3", GetParam().Option});
+	EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+	for (const char* Option : {"-session=<file>", "-content=<folder>", "-nocontent", "-frames=<n>", "-step=<seconds>", "-trace=<n>", "-unattended", "-quiet", "-help"})
+	{
+		EXPECT_NE(Run.Out.find(Option), std::string::npos) << Option << " missing from:\n" << Run.Out;
+	}
+	EXPECT_TRUE(Run.Frames.empty()) << Run.Out;
+	EXPECT_TRUE(Run.Summary.empty()) << Run.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PlayHelp, testing::Values(FOptionRow{"Long", "-help"}, FOptionRow{"Short", "-h"}), RowName<FOptionRow>);
 }

@@ -1,11 +1,15 @@
 // Start-up without the content's pawn class: the game mode's pawn class can't be found, the failure
-// is reported once, the start-up dialog shows it to a present user, and the engine's pawn plays.
+// is reported once, the start-up dialog shows it to a present user, and the engine's pawn plays. The
+// whole start-up, from static initialisation on, comes in the engine's order.
 #include "HAL/PlatformMisc.h"
 #include "Logging/LogMacros.h"
+#include "Misc/StartupRecord.h"
 #include "PlayHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <mutex>
 
@@ -31,6 +35,23 @@ struct FErrorLog : FOutputDevice
 		}
 	}
 };
+
+// The start-up record, one "Kind Name" line per event; with bGameOnly, the engine's own classes are
+// left out.
+std::string StartupRecord(bool bGameOnly)
+{
+	const FString Names[] = {TEXT("Veskarin"), TEXT("AVeskarinCharacter"), TEXT("AVeskarinGameMode"), TEXT("VeskarinCharacter"), TEXT("VeskarinGameMode")};
+	std::string Lines;
+	for (const FStartupEvent& Event : FStartupRecord::GetEvents())
+	{
+		const bool bNameless = Event.Name.IsEmpty();
+		if (!bGameOnly || bNameless || std::find(std::begin(Names), std::end(Names), Event.Name) != std::end(Names))
+		{
+			Lines += FString(FStartupRecord::KindName(Event.Kind)).ToUtf8() + (bNameless ? "" : " " + Event.Name.ToUtf8()) + "\n";
+		}
+	}
+	return Lines;
+}
 
 struct FStartupRow
 {
@@ -63,6 +84,24 @@ TEST_P(PlayWithoutContent, ReportsTheMissingPawnClassOnceAndPlaysTheDefaultPawn)
 	const std::string Console = Run.Out + Run.Err;
 	EXPECT_EQ(CountOf(Console, DialogTitle + "\n" + FailedToFind), Row.bUnattended ? 0 : 1) << Console;
 	EXPECT_NE(Run.Summary.find("pawn DefaultPawn;"), std::string::npos) << Run.Summary;
+
+	// Static start-up hands over the target name and the module before the classes queue, the
+	// character's first; the engine then loads the module and only after it builds the classes and
+	// their default objects, before it shows what went wrong.
+	const std::string Expected = std::string("TargetNameSet Veskarin\n"
+		"ModuleRegistered Veskarin\n"
+		"ClassQueued AVeskarinCharacter\n"
+		"ClassConstructionQueued AVeskarinCharacter\n"
+		"ClassQueued AVeskarinGameMode\n"
+		"ClassConstructionQueued AVeskarinGameMode\n"
+		"ModuleLoading Veskarin\n"
+		"ModuleLoaded Veskarin\n"
+		"ClassRegistrationPass\n"
+		"DefaultObjectPass\n"
+		"DefaultObjectMade VeskarinCharacter\n"
+		"DefaultObjectMade VeskarinGameMode\n") + (Row.bUnattended ? "" : "StartupDialog\n");
+	EXPECT_EQ(StartupRecord(true), Expected);
+	RecordProperty("StartupRecord", StartupRecord(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, PlayWithoutContent,

@@ -1,6 +1,7 @@
 #include "Modules/ModuleManager.h"
 
 #include "Logging/LogMacros.h"
+#include "Misc/StartupRecord.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ FModuleManager& FModuleManager::Get()
 
 void FModuleManager::RegisterStaticallyLinkedModule(const FLazyName& InModuleName, const FInitializeStaticallyLinkedModule& InInitializerDelegate)
 {
+	FStartupRecord::Add(EStartupEvent::ModuleRegistered, InModuleName.GetLiteral());
 	PendingStaticallyLinkedModuleInitializers.emplace_back(InModuleName, InInitializerDelegate);
 }
 
@@ -57,6 +59,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName InModuleName
 		OutFailureReason = EModuleLoadResult::FileNotFound;
 		return nullptr;
 	}
+	FStartupRecord::Add(EStartupEvent::ModuleLoading, *InModuleName.ToString());
 	ENGINE_LOG(LogModuleManager, Verbose, TEXT("Initializing module '%s'"), *InModuleName.ToString());
 	IModuleInterface* Module = Initializer->second.Execute();
 	if (!Module)
@@ -66,6 +69,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName InModuleName
 	}
 	LoadedModules.emplace_back(InModuleName, Module);
 	Module->StartupModule();
+	FStartupRecord::Add(EStartupEvent::ModuleLoaded, *InModuleName.ToString());
 	return Module;
 }
 

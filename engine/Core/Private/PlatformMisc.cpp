@@ -2,6 +2,7 @@
 
 #include "Logging/LogMacros.h"
 #include "Misc/FileHelper.h"
+#include "Misc/StartupRecord.h"
 
 #include <atomic>
 #include <cstdio>
@@ -37,6 +38,7 @@ void FPlatformMisc::SetUBTTargetName(const TCHAR* Name)
 		GTargetName[I] = Name[I];
 	}
 	GTargetName[I] = 0;
+	FStartupRecord::Add(EStartupEvent::TargetNameSet, GTargetName);
 }
 
 const TCHAR* FPlatformMisc::GetUBTTargetName()

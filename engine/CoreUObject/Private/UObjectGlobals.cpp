@@ -1,6 +1,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include "HAL/EngineMemory.h"
+#include "Misc/StartupRecord.h"
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
@@ -359,20 +360,22 @@ void UObjectInternal::ProcessPendingClassRegistrations()
 
 void UClassCompiledInDefer(FFieldCompiledInInfo* ClassInfo, const TCHAR* Name, SIZE_T ClassSize, uint32 Crc)
 {
-	(void)Name;
 	(void)ClassSize;
 	(void)Crc;
+	FStartupRecord::Add(EStartupEvent::ClassQueued, Name);
 	FCompiledInQueues::Get().ClassInfos.push_back(ClassInfo);
 }
 
 void UObjectCompiledInDefer(UClass* (*InRegister)(), UClass* (*InStaticClass)(), const TCHAR* PackageName, const TCHAR* Name, bool bDynamic)
 {
 	(void)bDynamic;
+	FStartupRecord::Add(EStartupEvent::ClassConstructionQueued, Name);
 	FCompiledInQueues::Get().Constructions.push_back({InRegister, InStaticClass, PackageName, Name});
 }
 
 void UClassRegisterAllCompiledInClasses()
 {
+	FStartupRecord::Add(EStartupEvent::ClassRegistrationPass, nullptr);
 	auto& Queues = FCompiledInQueues::Get();
 	std::vector<FFieldCompiledInInfo*> Infos;
 	Infos.swap(Queues.ClassInfos);
@@ -385,6 +388,7 @@ void UClassRegisterAllCompiledInClasses()
 
 void UObjectLoadAllCompiledInDefaultProperties()
 {
+	FStartupRecord::Add(EStartupEvent::DefaultObjectPass, nullptr);
 	auto& Queues = FCompiledInQueues::Get();
 	std::vector<UClass*> NewClasses;
 	while (!Queues.Constructions.empty())
@@ -409,6 +413,7 @@ void UObjectLoadAllCompiledInDefaultProperties()
 		}
 		Class->GetDefaultObject();
 		Queues.State.DefaultObjectsMade.push_back(Class);
+		FStartupRecord::Add(EStartupEvent::DefaultObjectMade, *Class->GetName());
 	};
 	auto MakeDefaults = [&](auto&& Select) {
 		for (UClass* Class : NewClasses)

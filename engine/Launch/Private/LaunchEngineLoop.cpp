@@ -17,6 +17,7 @@
 #include "Misc/FeedbackContext.h"
 #include "Misc/FileHelper.h"
 #include "Misc/TextLineReader.h"
+#include "Misc/StartupRecord.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/ConstructorHelpers.h"
@@ -84,6 +85,20 @@ void Print(const FString& Line)
 }
 }
 
+const TCHAR* FEngineLoop::GetUsage()
+{
+	return TEXT("Usage: Veskarin [options]\n"
+		"  -session=<file>     play the session in <file> (default: Sessions/Default.session of the content)\n"
+		"  -content=<folder>   read the packaged content from <folder> (default: Content beside the executable)\n"
+		"  -nocontent          run without packaged content; a session must then be named\n"
+		"  -frames=<n>         play n frames instead of until the session ends\n"
+		"  -step=<seconds>     the length of every frame, 0.0001 to 1 (default 1/60)\n"
+		"  -trace=<n>          a trace line every n frames and at every event; 0: only at events (default 30)\n"
+		"  -unattended         show no start-up dialog\n"
+		"  -quiet              no engine log on the console; the trace and the summary still print\n"
+		"  -help, -h           print these options and exit\n");
+}
+
 FEngineLoop::FEngineLoop() : Settings(std::make_unique<FLoadedSettings>())
 {
 }
@@ -113,7 +128,8 @@ bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOpti
 		const bool bHasValue = Equals != INDEX_NONE && !Value.IsEmpty();
 		auto Is = [&](const TCHAR* Candidate) { return Name.Equals(Candidate, true); };
 		bool bOk = true;
-		if (Is(TEXT("Unattended")) && Equals == INDEX_NONE) { OutOptions.bUnattended = true; }
+		if ((Is(TEXT("Help")) || Is(TEXT("H"))) && Equals == INDEX_NONE) { OutOptions.bHelp = true; }
+		else if (Is(TEXT("Unattended")) && Equals == INDEX_NONE) { OutOptions.bUnattended = true; }
 		else if (Is(TEXT("Quiet")) && Equals == INDEX_NONE) { OutOptions.bQuiet = true; }
 		else if (Is(TEXT("NoContent")) && Equals == INDEX_NONE) { OutOptions.bNoContent = true; }
 		else if (Is(TEXT("Content")) && bHasValue) { OutOptions.ContentFolder = Value; }
@@ -123,7 +139,7 @@ bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOpti
 		else if (Is(TEXT("Step")) && bHasValue) { bOk = ParseSeconds(Value, OutOptions.Step); }
 		else
 		{
-			OutError = FString::Printf(TEXT("Unknown option '%s'. Options: -session=<file> -content=<folder> -nocontent -frames=<n> -step=<seconds> -trace=<n> -unattended -quiet"), *Arg);
+			OutError = FString::Printf(TEXT("Unknown option '%s'. Options: -session=<file> -content=<folder> -nocontent -frames=<n> -step=<seconds> -trace=<n> -unattended -quiet -help"), *Arg);
 			return false;
 		}
 		if (!bOk)
@@ -159,8 +175,15 @@ bool FEngineLoop::PreInit(const FEngineOptions& InOptions, FString& OutError)
 		ENGINE_LOG(LogInit, Log, TEXT("Running without packaged content"));
 	}
 
-	// The object system starts: every class built into the executable gets its class object and
-	// its default object.
+	// The project's modules are loaded and initialised first; then the object system starts: every
+	// class built into the executable gets its class object and its default object.
+	for (ELoadingPhase Phase : {ELoadingPhase::PreDefault, ELoadingPhase::Default, ELoadingPhase::PostDefault})
+	{
+		if (!FModuleDescriptor::LoadModulesForPhase(Phase, ProjectModules(), OutError))
+		{
+			return false;
+		}
+	}
 	ProcessNewlyLoadedUObjects();
 	std::vector<std::pair<FString, FString>> ByPackage;
 	for (UClass* Class : GetCompiledInState().DefaultObjectsMade)
@@ -186,16 +209,10 @@ bool FEngineLoop::PreInit(const FEngineOptions& InOptions, FString& OutError)
 		{
 			Lines += Error + TEXT("\n");
 		}
+		FStartupRecord::Add(EStartupEvent::StartupDialog, nullptr);
 		FMessageDialog::Open(FString::Format(TEXT("Default Property warnings and errors:\n{0}"), {Lines}));
 	}
 
-	for (ELoadingPhase Phase : {ELoadingPhase::PreDefault, ELoadingPhase::Default, ELoadingPhase::PostDefault})
-	{
-		if (!FModuleDescriptor::LoadModulesForPhase(Phase, ProjectModules(), OutError))
-		{
-			return false;
-		}
-	}
 	return true;
 }
 
@@ -204,6 +221,7 @@ bool FEngineLoop::LoadGame(FString& OutError)
 	const FString Root = Content ? Content->GetRootFolder() + TEXT("/") : FString();
 	if (Content)
 	{
+		ENGINE_LOG(LogLoad, Log, TEXT("Reading the project's settings in %s"), *Content->GetRootFolder());
 		FConfigFile Engine;
 		if (!Engine.Load(Root + TEXT("Config/DefaultEngine.ini"), OutError))
 		{
@@ -414,6 +432,11 @@ int32 RunEngineLoop(const std::vector<FString>& Args, const char*& Doing)
 	{
 		std::fprintf(stderr, "%s\n", Error.ToUtf8().c_str());
 		return 2;
+	}
+	if (Options.bHelp)
+	{
+		std::printf("%s", FString(FEngineLoop::GetUsage()).ToUtf8().c_str());
+		return 0;
 	}
 	Doing = "starting the engine";
 	FEngineLoop EngineLoop;

@@ -1,6 +1,6 @@
-// The executable's engine loop: boot (the object system's start-up passes, the start-up error
-// dialog, the project's modules), load the default map with the project's game mode, log in and
-// start the local player, run frames at a fixed step fed by a play session, and shut down.
+// The executable's engine loop: boot (the project's modules, then the object system's start-up
+// passes and the start-up error dialog), load the default map with the project's game mode, log in
+// and start the local player, run frames at a fixed step fed by a play session, and shut down.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -15,6 +15,8 @@ class FPackagedContent;
 
 struct FEngineOptions
 {
+	// -help or -h: print the options and exit.
+	bool bHelp = false;
 	bool bUnattended = false;
 	// -quiet: no engine log on the console; the trace and the summary still print.
 	bool bQuiet = false;
@@ -43,9 +45,11 @@ public:
 	// Reads the engine's "-Option" and "-Option=Value" arguments; false (with OutError) on an
 	// unknown option or a bad value.
 	static bool ParseCommandLine(const std::vector<FString>& Args, FEngineOptions& OutOptions, FString& OutError);
+	// The options, one line each, as -help prints them.
+	static const TCHAR* GetUsage();
 
-	// Boots the engine and loads the project's modules; false, with the engine's reason in OutError,
-	// when one can't be loaded.
+	// Loads the project's modules, then starts the object system; false, with the engine's reason in
+	// OutError, when a module can't be loaded.
 	bool PreInit(const FEngineOptions& Options, FString& OutError);
 	// Reads the project's settings, input, map and session; false with a message naming the file
 	// and line of the first problem. Nothing is played before all of it has been read.

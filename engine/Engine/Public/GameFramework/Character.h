@@ -9,7 +9,7 @@ class UCapsuleComponent;
 class UCharacterMovementComponent;
 class USkeletalMeshComponent;
 
-UCLASS()
+UCLASS(config = Game)
 class ACharacter : public APawn
 {
 	GENERATED_BODY()
