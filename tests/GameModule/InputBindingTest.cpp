@@ -326,6 +326,11 @@ struct FHeldKeyRow
 	void (*After)(APlayerController& Player, AVeskarinCharacter& Character);
 };
 
+void PrintTo(const FHeldKeyRow& Row, std::ostream* Out)
+{
+	*Out << Row.Name;
+}
+
 class HeldInput : public PlayerFixture, public testing::WithParamInterface<FHeldKeyRow>
 {
 };
@@ -373,6 +378,11 @@ struct FOverflowRow
 	void (*Give)(UPlayerInput& Input, APlayerController& Player);
 };
 
+void PrintTo(const FOverflowRow& Row, std::ostream* Out)
+{
+	*Out << Row.Name;
+}
+
 class OverflowingViewInput : public PlayerFixture, public testing::WithParamInterface<FOverflowRow>
 {
 };
@@ -395,9 +405,9 @@ TEST_P(OverflowingViewInput, LeavesTheViewFiniteTurningAndWalking)
 	Input->InputAxisDelta(Keys::MouseX, 2.f);
 	Input->InputKey(Keys::W, IE_Pressed);
 	InputFrame();
-	const float Yaw = Player->GetControlRotation().Yaw;
-	EXPECT_NEAR(FRotator::NormalizeAxis(Yaw - View.Yaw), 2.f, 1.e-3f);
-	const float Radians = Yaw * 3.14159265f / 180.f;
+	EXPECT_NEAR(FRotator::NormalizeAxis(Player->GetControlRotation().Yaw - View.Yaw), 2.f, 1.e-3f);
+	// The frame's movement follows the view as it was before the frame's turn.
+	const float Radians = View.Yaw * 3.14159265f / 180.f;
 	EXPECT_TRUE(Character->GetPendingMovementInputVector().Equals(FVector(std::cos(Radians), std::sin(Radians), 0.f), 1.e-4f))
 		<< Character->GetPendingMovementInputVector().X << " " << Character->GetPendingMovementInputVector().Y;
 }
