@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 namespace
 {
 using namespace Play;
@@ -179,6 +182,82 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PlayJump,
 		FJumpRow{"TouchFirstFinger", "touch begin 1 540 960", "touch end 1 540 960"},
 		FJumpRow{"TouchTenthFinger", "touch begin 10 0 0", "touch end 10 20 30"}),
 	RowName<FJumpRow>);
+
+// Every press that reaches the character is one jump from the frame that received it, at any
+// frame rate: a tap shorter than a frame used to be lost at 30 frames a second.
+struct FTapRow
+{
+	const char* Name;
+	const char* Session; // the press at 0.501 s, the release after it
+};
+
+struct FRateRow
+{
+	const char* Name;
+	double Step;
+};
+
+class PlayJumpTap : public testing::TestWithParam<std::tuple<FRateRow, FTapRow>>
+{
+};
+
+TEST_P(PlayJumpTap, JumpsOnceFromTheFrameOfThePress)
+{
+	const auto& [Rate, Tap] = GetParam();
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp, std::string(Tap.Session) + "3.0 end\n", Rate.Step);
+	EXPECT_EQ(Run.SummaryJumps(), 1) << Run.Summary;
+	for (const FTraceFrame& Frame : Run.Frames)
+	{
+		if (Frame.Events.find("press") != std::string::npos || Frame.Events.find("touch begin") != std::string::npos)
+		{
+			EXPECT_TRUE(Frame.bFalling) << "t=" << Frame.Time;
+		}
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(RatesAndTaps, PlayJumpTap,
+	testing::Combine(testing::Values(FRateRow{"At30", 1.0 / 30.0}, FRateRow{"At60", 1.0 / 60.0}, FRateRow{"At144", 1.0 / 144.0}),
+		testing::Values(FTapRow{"KeyReleasedAtOnce", "0.501 press SpaceBar\n0.501 release SpaceBar\n"},
+			FTapRow{"KeyShorterThanAFrame", "0.501 press SpaceBar\n0.520 release SpaceBar\n"},
+			FTapRow{"TouchShorterThanAFrame", "0.501 touch begin 1 10 10\n0.520 touch end 1 10 10\n"},
+			FTapRow{"KeyHeldPastTheLanding", "0.501 press SpaceBar\n2.5 release SpaceBar\n"})),
+	[](const testing::TestParamInfo<std::tuple<FRateRow, FTapRow>>& Info) {
+		return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param).Name;
+	});
+
+// A jump key that goes up while the game is paused or the character is unpossessed: every later
+// press, by that key or by another, jumps.
+struct FHeldJumpRow
+{
+	const char* Name;
+	const char* Away; // at 0.6 s, undone at 0.8 s
+	const char* Back;
+	const char* Key;  // pressed three times afterwards
+};
+
+class PlayHeldJump : public testing::TestWithParam<FHeldJumpRow>
+{
+};
+
+TEST_P(PlayHeldJump, EveryLaterPressJumps)
+{
+	const FHeldJumpRow& Row = GetParam();
+	FTempFolder Temp;
+	std::string Session = std::string("0.5 press SpaceBar\n0.6 ") + Row.Away + "\n0.7 release SpaceBar\n0.8 " + Row.Back + "\n";
+	for (const char* At : {"2.5", "4.0", "5.5"})
+	{
+		Session += std::string(At) + " press " + Row.Key + "\n" + At + "1 release " + Row.Key + "\n";
+	}
+	const FRun Run = PlaySession(Temp, Session + "7.0 end\n");
+	EXPECT_EQ(Run.SummaryJumps(), 4) << Run.Summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, PlayHeldJump,
+	testing::Values(FHeldJumpRow{"WhilePausedThenTheGamepad", "pause", "resume", "Gamepad_FaceButton_Bottom"},
+		FHeldJumpRow{"WhilePausedThenTheSameKey", "pause", "resume", "SpaceBar"},
+		FHeldJumpRow{"WhileUnpossessedThenTheGamepad", "unpossess", "possess", "Gamepad_FaceButton_Bottom"}),
+	RowName<FHeldJumpRow>);
 
 // --- The camera -------------------------------------------------------------------------------
 

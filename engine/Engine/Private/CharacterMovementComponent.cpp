@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 UCharacterMovementComponent::UCharacterMovementComponent(const FObjectInitializer& ObjectInitializer) : UActorComponent(ObjectInitializer)
 {
@@ -38,12 +39,13 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime)
 	Input.Z = 0.f;
 	Input = Input.GetClampedToMaxSize(1.f);
 
-	if (Character->bPressedJump && !bJumpHeldLastFrame && !IsFalling())
+	// One attempt per press received; two presses in one step are one attempt, as the first
+	// would leave the ground.
+	if (std::exchange(Character->bJumpRequested, false) && !IsFalling())
 	{
 		Velocity.Z = JumpZVelocity;
 		MovementMode = EMovementMode::MOVE_Falling;
 	}
-	bJumpHeldLastFrame = Character->bPressedJump;
 
 	if (IsFalling())
 	{
