@@ -259,6 +259,99 @@ INSTANTIATE_TEST_SUITE_P(Releases, PlayHeldJump,
 		FHeldJumpRow{"WhileUnpossessedThenTheGamepad", "unpossess", "possess", "Gamepad_FaceButton_Bottom"}),
 	RowName<FHeldJumpRow>);
 
+// --- The view stays finite --------------------------------------------------------------------
+
+struct FHugeInputRow
+{
+	const char* Name;
+	const char* Session;     // from 0.5 s, with W held from the start
+	const char* InputMarker; // the first line of DefaultInput.ini containing it is replaced, when set
+	const char* InputLine;
+};
+
+class PlayHugeInput : public testing::TestWithParam<FHugeInputRow>
+{
+};
+
+// Axis values whose product is beyond the float range used to turn the view, the camera and the
+// summary into nan for the rest of the run, and stopped the walk.
+TEST_P(PlayHugeInput, KeepsTheViewFiniteAndTheCharacterWalking)
+{
+	const FHugeInputRow& Row = GetParam();
+	FTempFolder Temp;
+	std::string Content = VESKARIN_CONTENT_DIR;
+	if (Row.InputMarker)
+	{
+		Content = Temp.Path("Content");
+		std::filesystem::copy(VESKARIN_CONTENT_DIR, Content, std::filesystem::copy_options::recursive);
+		std::ifstream Original(Content + "/Config/DefaultInput.ini", std::ios::binary);
+		std::string Text;
+		bool bReplaced = false;
+		for (std::string Line; std::getline(Original, Line);)
+		{
+			if (!bReplaced && Line.find(Row.InputMarker) != std::string::npos)
+			{
+				Line = Row.InputLine;
+				bReplaced = true;
+			}
+			Text += Line + "\n";
+		}
+		Original.close();
+		ASSERT_TRUE(bReplaced);
+		Temp.Write("Content/Config/DefaultInput.ini", Text);
+	}
+	std::vector<std::string> Args = SessionArgs(Temp.Write("play.session", std::string("0.0 press W\n") + Row.Session + "2.0 end\n"));
+	Args[2] = "-content=" + Content;
+	const FRun Run = RunPlay(Args);
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	EXPECT_EQ(Run.Out.find("nan"), std::string::npos) << Run.Summary;
+	ASSERT_FALSE(Run.Summary.empty()) << Run.Out;
+	// Walking on at full speed over the last second, whichever way the view ended up.
+	const FTraceFrame& From = Run.At(1.0);
+	const FTraceFrame& To = Run.Last();
+	EXPECT_NEAR(std::hypot(To.Pos.X - From.Pos.X, To.Pos.Y - From.Pos.Y), 600.0, 1.0) << Run.Summary;
+	for (const FTraceFrame& Frame : Run.Frames)
+	{
+		EXPECT_TRUE(std::isfinite(Frame.Pitch) && std::isfinite(Frame.ViewYaw) && std::isfinite(Frame.Camera.X)) << "t=" << Frame.Time;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PlayHugeInput,
+	testing::Values(FHugeInputRow{"Mouse", "0.5 axis MouseX 3e38\n0.6 axis MouseX 0\n", nullptr, nullptr},
+		FHugeInputRow{"MouseLookingUp", "0.5 axis MouseY -3e38\n0.6 axis MouseY 0\n", nullptr, nullptr},
+		FHugeInputRow{"TurnStick", "0.5 axis Gamepad_RightX 1e37\n0.6 axis Gamepad_RightX 0\n", nullptr, nullptr},
+		FHugeInputRow{"LookUpStick", "0.5 axis Gamepad_RightY 1e37\n0.6 axis Gamepad_RightY 0\n", nullptr, nullptr},
+		FHugeInputRow{"MappingScale", "0.5 axis MouseX 1\n0.6 axis MouseX 0\n", "Key=MouseX,", "+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Scale=3e38)"}),
+	RowName<FHugeInputRow>);
+
+// --- Key names ----------------------------------------------------------------------------------
+
+struct FKeyCaseRow
+{
+	const char* Name;
+	bool bContent; // the content's input settings name "W" before the session does
+};
+
+class PlayKeyCase : public testing::TestWithParam<FKeyCaseRow>
+{
+};
+
+TEST_P(PlayKeyCase, AcceptsAKeyInAnyCase)
+{
+	FTempFolder Temp;
+	std::vector<std::string> Args{"-unattended", "-quiet", "-session=" + Temp.Write("play.session", "0.0 press w\n1.0 end\n"), "-trace=0"};
+	Args.push_back(GetParam().bContent ? std::string("-content=") + VESKARIN_CONTENT_DIR : std::string("-nocontent"));
+	const FRun Run = RunPlay(Args);
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	if (GetParam().bContent)
+	{
+		EXPECT_NE(Run.Summary.find("pawn KellowCharacter_C; position (5"), std::string::npos) << Run.Summary; // walked forward
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, PlayKeyCase, testing::Values(FKeyCaseRow{"WithContent", true}, FKeyCaseRow{"WithoutContent", false}),
+	RowName<FKeyCaseRow>);
+
 // --- The camera -------------------------------------------------------------------------------
 
 // Walking, strafing, turning both ways, looking to both pitch limits and jumping: the camera is
