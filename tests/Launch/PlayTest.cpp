@@ -321,6 +321,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PlayHugeInput,
 		FHugeInputRow{"MouseLookingUp", "0.5 axis MouseY -3e38\n0.6 axis MouseY 0\n", nullptr, nullptr},
 		FHugeInputRow{"TurnStick", "0.5 axis Gamepad_RightX 1e37\n0.6 axis Gamepad_RightX 0\n", nullptr, nullptr},
 		FHugeInputRow{"LookUpStick", "0.5 axis Gamepad_RightY 1e37\n0.6 axis Gamepad_RightY 0\n", nullptr, nullptr},
+		// Movement input too long to square used to clamp to nothing.
+		FHugeInputRow{"MoveStick", "0.5 axis Gamepad_LeftY 1e37\n", nullptr, nullptr},
 		FHugeInputRow{"MappingScale", "0.5 axis MouseX 1\n0.6 axis MouseX 0\n", "Key=MouseX,", "+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Scale=3e38)"}),
 	RowName<FHugeInputRow>);
 

@@ -37,6 +37,11 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime)
 		Input = FVector();
 	}
 	Input.Z = 0.f;
+	// A request too long to square (a huge stick or mapping scale) still gives its direction.
+	if (const float Largest = std::max(std::abs(Input.X), std::abs(Input.Y)); Largest > 1.f)
+	{
+		Input = Input * (1.f / Largest);
+	}
 	Input = Input.GetClampedToMaxSize(1.f);
 
 	// One attempt per press received; two presses in one step are one attempt, as the first
