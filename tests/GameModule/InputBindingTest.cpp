@@ -369,6 +369,23 @@ INSTANTIATE_TEST_SUITE_P(Releases, HeldInput,
 			[](APlayerController& Player, AVeskarinCharacter& Character) { Player.Possess(&Character); }}),
 	RowName<FHeldKeyRow>);
 
+// Within one frame the hold follows the keys in the order they went down and up: a tap and then
+// a press leave the pair with the key pressed last, whose release then stops the jump.
+TEST_F(InputSetup, APairsHoldFollowsTheKeysInTheOrderOfTheFrame)
+{
+	for (const FKey& Second : {Keys::SpaceBar, Keys::Gamepad_FaceButton_Bottom})
+	{
+		Input->InputKey(Keys::SpaceBar, IE_Pressed);
+		Input->InputKey(Keys::SpaceBar, IE_Released);
+		Input->InputKey(Second, IE_Pressed);
+		InputFrame();
+		EXPECT_TRUE(Character->bPressedJump) << Second.GetFName().ToString().ToUtf8();
+		Input->InputKey(Second, IE_Released);
+		InputFrame();
+		EXPECT_FALSE(Character->bPressedJump) << Second.GetFName().ToString().ToUtf8();
+	}
+}
+
 // --- View input beyond the float range ----------------------------------------------------------
 
 struct FOverflowRow
