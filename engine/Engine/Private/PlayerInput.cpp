@@ -210,6 +210,12 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 			std::erase_if(HeldPairedActions, [&](const FHeldAction& Entry) { return Entry.Key == Event.Key && Entry.Sequence < Event.Sequence; });
 		}
 	}
+	// Numbers count within a frame; what is still held came before every later event.
+	for (FHeldAction& Held : HeldPairedActions)
+	{
+		Held.Sequence = 0;
+	}
+	NextEventSequence = 1;
 	FrameKeyEvents.clear();
 	FrameTouchEvents.clear();
 	for (FKeyState& State : KeyStates)

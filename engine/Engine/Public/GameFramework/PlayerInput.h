@@ -118,5 +118,6 @@ private:
 		uint32 Sequence;
 	};
 	std::vector<FHeldAction> HeldPairedActions;
-	uint32 NextEventSequence = 0;
+	// Events of a frame are numbered from 1; 0 is before the frame.
+	uint32 NextEventSequence = 1;
 };
