@@ -40,7 +40,7 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime)
 	// A request too long to square (a huge stick or mapping scale) still gives its direction.
 	if (const float Largest = std::max(std::abs(Input.X), std::abs(Input.Y)); Largest > 1.f)
 	{
-		Input = Input * (1.f / Largest);
+		Input = FVector(Input.X / Largest, Input.Y / Largest, 0.f);
 	}
 	Input = Input.GetClampedToMaxSize(1.f);
 

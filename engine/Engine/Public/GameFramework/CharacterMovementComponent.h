@@ -1,8 +1,8 @@
 // UCharacterMovementComponent: moves its character from the pawn's movement input. The stand-in
 // walks on a flat ground at Z = 0 (the capsule's bottom) and falls under gravity; nothing else
-// collides. Walking accelerates toward MaxWalkSpeed along the input (clamped to length 1); a jump press
-// sets the upward speed to JumpZVelocity once, from the ground; falling steers with AirControl. With
-// bOrientRotationToMovement the body turns toward its acceleration at RotationRate.
+// collides. Walking accelerates toward MaxWalkSpeed along the input (clamped to length 1); each
+// jump press sets the upward speed to JumpZVelocity once, from the ground; falling steers with
+// AirControl. With bOrientRotationToMovement the body turns toward its acceleration at RotationRate.
 #pragma once
 
 #include "Components/ActorComponent.h"
