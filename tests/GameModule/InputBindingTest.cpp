@@ -5,8 +5,10 @@
 #include "PlayerFixture.h"
 #include "TestActors.h"
 
+#include <cmath>
 #include <set>
 #include <vector>
+#include <string>
 
 namespace
 {
@@ -396,4 +398,146 @@ TEST_F(InputDispatch, ActionsAndTouchesRunInTheOrderOfTheirEventsBeforeEveryAxis
 	EXPECT_EQ(Frame(), Then({{ECall::StopJumping}, {ECall::Jump}}));
 	EXPECT_TRUE(Recording->bPressedJump);
 }
+
+// --- A paired action's hold ends with its key ---------------------------------------------------
+
+template <typename Row>
+std::string RowName(const testing::TestParamInfo<Row>& Info)
+{
+	return Info.param.Name;
+}
+
+const FKey Gamepad_LeftX(FName(TEXT("Gamepad_LeftX")));
+
+struct FHeldKeyRow
+{
+	const char* Name;
+	// What happens between holding SpaceBar and its release, and what undoes it after the release.
+	void (*While)(APlayerController& Player, AVeskarinCharacter& Character);
+	void (*After)(APlayerController& Player, AVeskarinCharacter& Character);
+};
+
+void PrintTo(const FHeldKeyRow& Row, std::ostream* Out)
+{
+	*Out << Row.Name;
+}
+
+class HeldInput : public PlayerFixture, public testing::WithParamInterface<FHeldKeyRow>
+{
+};
+
+// A release that no binding could run (paused, no input component, its component destroyed)
+// used to leave the pair with SpaceBar, so the gamepad's button was ignored for good.
+TEST_P(HeldInput, ReleasingTheKeyFreesThePairForAnotherKey)
+{
+	Input->InputKey(Keys::SpaceBar, IE_Pressed);
+	InputFrame();
+	ASSERT_TRUE(Character->bPressedJump);
+	GetParam().While(*Player, *Character);
+	Input->InputKey(Keys::SpaceBar, IE_Released);
+	InputFrame();
+	GetParam().After(*Player, *Character);
+	InputFrame();
+
+	for (int32 Press = 0; Press < 3; ++Press)
+	{
+		Input->InputKey(Keys::Gamepad_FaceButton_Bottom, IE_Pressed);
+		InputFrame();
+		EXPECT_TRUE(Character->bPressedJump) << "press " << Press;
+		Input->InputKey(Keys::Gamepad_FaceButton_Bottom, IE_Released);
+		InputFrame();
+		EXPECT_FALSE(Character->bPressedJump) << "release " << Press;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, HeldInput,
+	testing::Values(FHeldKeyRow{"WhilePaused", [](APlayerController& Player, AVeskarinCharacter&) { Player.SetPause(true); },
+						[](APlayerController& Player, AVeskarinCharacter&) { Player.SetPause(false); }},
+		FHeldKeyRow{"WhileUnpossessed", [](APlayerController& Player, AVeskarinCharacter&) { Player.UnPossess(); },
+			[](APlayerController& Player, AVeskarinCharacter& Character) { Player.Possess(&Character); }},
+		FHeldKeyRow{"AfterItsComponentWasDestroyed",
+			[](APlayerController&, AVeskarinCharacter& Character) { Character.InputComponent->DestroyComponent(); },
+			[](APlayerController& Player, AVeskarinCharacter& Character) { Player.Possess(&Character); }}),
+	RowName<FHeldKeyRow>);
+
+// Within one frame the hold follows the keys in the order they went down and up: a tap and then
+// a press leave the pair with the key pressed last, whose release then stops the jump.
+TEST_F(InputSetup, APairsHoldFollowsTheKeysInTheOrderOfTheFrame)
+{
+	for (const FKey& Second : {Keys::SpaceBar, Keys::Gamepad_FaceButton_Bottom})
+	{
+		Input->InputKey(Keys::SpaceBar, IE_Pressed);
+		Input->InputKey(Keys::SpaceBar, IE_Released);
+		Input->InputKey(Second, IE_Pressed);
+		InputFrame();
+		EXPECT_TRUE(Character->bPressedJump) << Second.GetFName().ToString().ToUtf8();
+		Input->InputKey(Second, IE_Released);
+		InputFrame();
+		EXPECT_FALSE(Character->bPressedJump) << Second.GetFName().ToString().ToUtf8();
+	}
+}
+
+// --- View input beyond the float range ----------------------------------------------------------
+
+struct FOverflowRow
+{
+	const char* Name;
+	float DeltaTime;
+	void (*Give)(UPlayerInput& Input, APlayerController& Player);
+};
+
+void PrintTo(const FOverflowRow& Row, std::ostream* Out)
+{
+	*Out << Row.Name;
+}
+
+class OverflowingViewInput : public PlayerFixture, public testing::WithParamInterface<FOverflowRow>
+{
+};
+
+// Finite values whose product or sum is beyond the float range used to make the view NaN for good.
+TEST_P(OverflowingViewInput, LeavesTheViewFiniteTurningAndWalking)
+{
+	const FOverflowRow& Row = GetParam();
+	Player->SetControlRotation(FRotator(10.f, 30.f, 0.f));
+	Row.Give(*Input, *Player);
+	InputFrame(Row.DeltaTime);
+	const FRotator View = Player->GetControlRotation();
+	ASSERT_TRUE(std::isfinite(View.Pitch) && std::isfinite(View.Yaw) && std::isfinite(View.Roll)) << View.Pitch << " " << View.Yaw;
+
+	for (const FKey& Key : {Keys::MouseX, Keys::MouseY, Keys::Gamepad_RightX, Keys::Gamepad_RightY, Gamepad_LeftX})
+	{
+		Input->InputAxis(Key, 0.f);
+	}
+	Player->InputYawScale = 1.f;
+	Input->InputAxisDelta(Keys::MouseX, 2.f);
+	Input->InputKey(Keys::W, IE_Pressed);
+	InputFrame();
+	EXPECT_NEAR(FRotator::NormalizeAxis(Player->GetControlRotation().Yaw - View.Yaw), 2.f, 1.e-3f);
+	// The frame's movement follows the view as it was before the frame's turn.
+	const float Radians = View.Yaw * 3.14159265f / 180.f;
+	EXPECT_TRUE(Character->GetPendingMovementInputVector().Equals(FVector(std::cos(Radians), std::sin(Radians), 0.f), 1.e-4f))
+		<< Character->GetPendingMovementInputVector().X << " " << Character->GetPendingMovementInputVector().Y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, OverflowingViewInput,
+	testing::Values(FOverflowRow{"MouseTimesTheYawScale", 1.f / 60.f,
+						[](UPlayerInput& Input, APlayerController& Player) {
+							Player.InputYawScale = 2.5f;
+							Input.InputAxisDelta(Keys::MouseX, 3.e38f);
+						}},
+		FOverflowRow{"StickTimesTheTurnRate", 1.f / 60.f, [](UPlayerInput& Input, APlayerController&) { Input.InputAxis(Keys::Gamepad_RightX, 1.e37f); }},
+		FOverflowRow{"StickTimesTheLookUpRate", 1.f / 60.f, [](UPlayerInput& Input, APlayerController&) { Input.InputAxis(Keys::Gamepad_RightY, -1.e37f); }},
+		FOverflowRow{"KeyTimesItsMappingScale", 1.f / 60.f,
+			[](UPlayerInput& Input, APlayerController&) {
+				Input.AddAxisMapping(FName(TEXT("LookUp")), Gamepad_LeftX, 3.e38f);
+				Input.InputAxis(Gamepad_LeftX, 2.f);
+			}},
+		// Each finite on its own: the frame's yaw input is their sum.
+		FOverflowRow{"TurnAndTurnRateTogether", 1.f,
+			[](UPlayerInput& Input, APlayerController&) {
+				Input.InputAxisDelta(Keys::MouseX, 3.e38f);
+				Input.InputAxis(Keys::Gamepad_RightX, 7.e36f);
+			}}),
+	RowName<FOverflowRow>);
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 namespace
 {
 using namespace Play;
@@ -179,6 +182,177 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PlayJump,
 		FJumpRow{"TouchFirstFinger", "touch begin 1 540 960", "touch end 1 540 960"},
 		FJumpRow{"TouchTenthFinger", "touch begin 10 0 0", "touch end 10 20 30"}),
 	RowName<FJumpRow>);
+
+// Every press that reaches the character is one jump from the frame that received it, at any
+// frame rate: a tap shorter than a frame used to be lost at 30 frames a second.
+struct FTapRow
+{
+	const char* Name;
+	const char* Session; // the press at 0.501 s, the release after it
+};
+
+struct FRateRow
+{
+	const char* Name;
+	double Step;
+};
+
+class PlayJumpTap : public testing::TestWithParam<std::tuple<FRateRow, FTapRow>>
+{
+};
+
+TEST_P(PlayJumpTap, JumpsOnceFromTheFrameOfThePress)
+{
+	const auto& [Rate, Tap] = GetParam();
+	FTempFolder Temp;
+	const FRun Run = PlaySession(Temp, std::string(Tap.Session) + "3.0 end\n", Rate.Step);
+	EXPECT_EQ(Run.SummaryJumps(), 1) << Run.Summary;
+	for (const FTraceFrame& Frame : Run.Frames)
+	{
+		if (Frame.Events.find("press") != std::string::npos || Frame.Events.find("touch begin") != std::string::npos)
+		{
+			EXPECT_TRUE(Frame.bFalling) << "t=" << Frame.Time;
+		}
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(RatesAndTaps, PlayJumpTap,
+	testing::Combine(testing::Values(FRateRow{"At30", 1.0 / 30.0}, FRateRow{"At60", 1.0 / 60.0}, FRateRow{"At144", 1.0 / 144.0}),
+		testing::Values(FTapRow{"KeyReleasedAtOnce", "0.501 press SpaceBar\n0.501 release SpaceBar\n"},
+			FTapRow{"KeyShorterThanAFrame", "0.501 press SpaceBar\n0.520 release SpaceBar\n"},
+			FTapRow{"TouchShorterThanAFrame", "0.501 touch begin 1 10 10\n0.520 touch end 1 10 10\n"},
+			FTapRow{"KeyHeldPastTheLanding", "0.501 press SpaceBar\n2.5 release SpaceBar\n"})),
+	[](const testing::TestParamInfo<std::tuple<FRateRow, FTapRow>>& Info) {
+		return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param).Name;
+	});
+
+// A jump key that goes up while the game is paused or the character is unpossessed: every later
+// press, by that key or by another, jumps.
+struct FHeldJumpRow
+{
+	const char* Name;
+	const char* Away; // at 0.6 s, undone at 0.8 s
+	const char* Back;
+	const char* Key;  // pressed three times afterwards
+};
+
+class PlayHeldJump : public testing::TestWithParam<FHeldJumpRow>
+{
+};
+
+TEST_P(PlayHeldJump, EveryLaterPressJumps)
+{
+	const FHeldJumpRow& Row = GetParam();
+	FTempFolder Temp;
+	std::string Session = std::string("0.5 press SpaceBar\n0.6 ") + Row.Away + "\n0.7 release SpaceBar\n0.8 " + Row.Back + "\n";
+	for (const char* At : {"2.5", "4.0", "5.5"})
+	{
+		Session += std::string(At) + " press " + Row.Key + "\n" + At + "1 release " + Row.Key + "\n";
+	}
+	const FRun Run = PlaySession(Temp, Session + "7.0 end\n");
+	EXPECT_EQ(Run.SummaryJumps(), 4) << Run.Summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, PlayHeldJump,
+	testing::Values(FHeldJumpRow{"WhilePausedThenTheGamepad", "pause", "resume", "Gamepad_FaceButton_Bottom"},
+		FHeldJumpRow{"WhilePausedThenTheSameKey", "pause", "resume", "SpaceBar"},
+		FHeldJumpRow{"WhileUnpossessedThenTheGamepad", "unpossess", "possess", "Gamepad_FaceButton_Bottom"}),
+	RowName<FHeldJumpRow>);
+
+// --- The view stays finite --------------------------------------------------------------------
+
+struct FHugeInputRow
+{
+	const char* Name;
+	const char* Session;     // from 0.5 s, with W held from the start
+	const char* InputMarker; // the first line of DefaultInput.ini containing it is replaced, when set
+	const char* InputLine;
+};
+
+class PlayHugeInput : public testing::TestWithParam<FHugeInputRow>
+{
+};
+
+// Axis values whose product is beyond the float range used to turn the view, the camera and the
+// summary into nan for the rest of the run, and stopped the walk.
+TEST_P(PlayHugeInput, KeepsTheViewFiniteAndTheCharacterWalking)
+{
+	const FHugeInputRow& Row = GetParam();
+	FTempFolder Temp;
+	std::string Content = VESKARIN_CONTENT_DIR;
+	if (Row.InputMarker)
+	{
+		Content = Temp.Path("Content");
+		std::filesystem::copy(VESKARIN_CONTENT_DIR, Content, std::filesystem::copy_options::recursive);
+		std::ifstream Original(Content + "/Config/DefaultInput.ini", std::ios::binary);
+		std::string Text;
+		bool bReplaced = false;
+		for (std::string Line; std::getline(Original, Line);)
+		{
+			if (!bReplaced && Line.find(Row.InputMarker) != std::string::npos)
+			{
+				Line = Row.InputLine;
+				bReplaced = true;
+			}
+			Text += Line + "\n";
+		}
+		Original.close();
+		ASSERT_TRUE(bReplaced);
+		Temp.Write("Content/Config/DefaultInput.ini", Text);
+	}
+	std::vector<std::string> Args = SessionArgs(Temp.Write("play.session", std::string("0.0 press W\n") + Row.Session + "2.0 end\n"));
+	Args[2] = "-content=" + Content;
+	const FRun Run = RunPlay(Args);
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	EXPECT_EQ(Run.Out.find("nan"), std::string::npos) << Run.Summary;
+	ASSERT_FALSE(Run.Summary.empty()) << Run.Out;
+	// Walking on at full speed over the last second, whichever way the view ended up.
+	const FTraceFrame& From = Run.At(1.0);
+	const FTraceFrame& To = Run.Last();
+	EXPECT_NEAR(std::hypot(To.Pos.X - From.Pos.X, To.Pos.Y - From.Pos.Y), 600.0, 1.0) << Run.Summary;
+	for (const FTraceFrame& Frame : Run.Frames)
+	{
+		EXPECT_TRUE(std::isfinite(Frame.Pitch) && std::isfinite(Frame.ViewYaw) && std::isfinite(Frame.Camera.X)) << "t=" << Frame.Time;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PlayHugeInput,
+	testing::Values(FHugeInputRow{"Mouse", "0.5 axis MouseX 3e38\n0.6 axis MouseX 0\n", nullptr, nullptr},
+		FHugeInputRow{"MouseLookingUp", "0.5 axis MouseY -3e38\n0.6 axis MouseY 0\n", nullptr, nullptr},
+		FHugeInputRow{"TurnStick", "0.5 axis Gamepad_RightX 1e37\n0.6 axis Gamepad_RightX 0\n", nullptr, nullptr},
+		FHugeInputRow{"LookUpStick", "0.5 axis Gamepad_RightY 1e37\n0.6 axis Gamepad_RightY 0\n", nullptr, nullptr},
+		// Movement input too long to square used to clamp to nothing.
+		FHugeInputRow{"MoveStick", "0.5 axis Gamepad_LeftY 1e37\n", nullptr, nullptr},
+		FHugeInputRow{"MappingScale", "0.5 axis MouseX 1\n0.6 axis MouseX 0\n", "Key=MouseX,", "+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Scale=3e38)"}),
+	RowName<FHugeInputRow>);
+
+// --- Key names ----------------------------------------------------------------------------------
+
+struct FKeyCaseRow
+{
+	const char* Name;
+	bool bContent; // the content's input settings name "W" before the session does
+};
+
+class PlayKeyCase : public testing::TestWithParam<FKeyCaseRow>
+{
+};
+
+TEST_P(PlayKeyCase, AcceptsAKeyInAnyCase)
+{
+	FTempFolder Temp;
+	std::vector<std::string> Args{"-unattended", "-quiet", "-session=" + Temp.Write("play.session", "0.0 press w\n1.0 end\n"), "-trace=0"};
+	Args.push_back(GetParam().bContent ? std::string("-content=") + VESKARIN_CONTENT_DIR : std::string("-nocontent"));
+	const FRun Run = RunPlay(Args);
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	if (GetParam().bContent)
+	{
+		EXPECT_NE(Run.Summary.find("pawn KellowCharacter_C; position (5"), std::string::npos) << Run.Summary; // walked forward
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, PlayKeyCase, testing::Values(FKeyCaseRow{"WithContent", true}, FKeyCaseRow{"WithoutContent", false}),
+	RowName<FKeyCaseRow>);
 
 // --- The camera -------------------------------------------------------------------------------
 

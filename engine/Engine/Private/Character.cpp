@@ -23,6 +23,7 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer) : APawn(Obje
 void ACharacter::Jump()
 {
 	bPressedJump = true;
+	bJumpRequested = true;
 }
 
 void ACharacter::StopJumping()

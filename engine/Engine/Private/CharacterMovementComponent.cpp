@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 UCharacterMovementComponent::UCharacterMovementComponent(const FObjectInitializer& ObjectInitializer) : UActorComponent(ObjectInitializer)
 {
@@ -36,14 +37,20 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime)
 		Input = FVector();
 	}
 	Input.Z = 0.f;
+	// A request too long to square (a huge stick or mapping scale) still gives its direction.
+	if (const float Largest = std::max(std::abs(Input.X), std::abs(Input.Y)); Largest > 1.f)
+	{
+		Input = FVector(Input.X / Largest, Input.Y / Largest, 0.f);
+	}
 	Input = Input.GetClampedToMaxSize(1.f);
 
-	if (Character->bPressedJump && !bJumpHeldLastFrame && !IsFalling())
+	// One attempt per press received; two presses in one step are one attempt, as the first
+	// would leave the ground.
+	if (std::exchange(Character->bJumpRequested, false) && !IsFalling())
 	{
 		Velocity.Z = JumpZVelocity;
 		MovementMode = EMovementMode::MOVE_Falling;
 	}
-	bJumpHeldLastFrame = Character->bPressedJump;
 
 	if (IsFalling())
 	{

@@ -20,14 +20,15 @@ const char* const ButtonKeys[] = {
 	"Touch1", "Touch2", "Touch3", "Touch4", "Touch5", "Touch6", "Touch7", "Touch8", "Touch9", "Touch10",
 };
 
+// Key names compare as names do, ignoring case: the name table shows whichever spelling came first.
 bool IsLetterKey(const FString& Name)
 {
 	if (Name.Len() != 1)
 	{
 		return false;
 	}
-	const TCHAR C = Name[0];
-	return (C >= 'A' && C <= 'Z');
+	const TCHAR C = ToLowerAscii(Name[0]);
+	return C >= 'a' && C <= 'z';
 }
 
 bool IsNamedDigitOrFunctionKey(const FString& Name)
@@ -35,12 +36,12 @@ bool IsNamedDigitOrFunctionKey(const FString& Name)
 	static const TCHAR* const Digits[] = {TEXT("Zero"), TEXT("One"), TEXT("Two"), TEXT("Three"), TEXT("Four"), TEXT("Five"), TEXT("Six"), TEXT("Seven"), TEXT("Eight"), TEXT("Nine")};
 	for (const TCHAR* Digit : Digits)
 	{
-		if (Name == Digit)
+		if (Name.Equals(Digit, true))
 		{
 			return true;
 		}
 	}
-	return Name.Len() >= 2 && Name.Len() <= 3 && Name[0] == 'F' && Name[1] >= '1' && Name[1] <= '9' && (Name.Len() == 2 || (Name[2] >= '0' && Name[2] <= '2' && Name[1] == '1'));
+	return Name.Len() >= 2 && Name.Len() <= 3 && ToLowerAscii(Name[0]) == 'f' && Name[1] >= '1' && Name[1] <= '9' && (Name.Len() == 2 || (Name[2] >= '0' && Name[2] <= '2' && Name[1] == '1'));
 }
 
 // "(A=1,B="x")" into its fields; false when it is not such a list.

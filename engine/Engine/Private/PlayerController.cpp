@@ -7,6 +7,7 @@
 #include "UObject/GCObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer) : AController(ObjectInitializer)
 {
@@ -22,6 +23,35 @@ void APlayerController::AddReferencedObjects(UObject* InThis, FReferenceCollecto
 		Collector.AddReferencedObject(Input, This);
 	}
 	std::erase(This->CurrentInputStack, nullptr);
+}
+
+namespace
+{
+// Adds Val * Scale to Sum when the result is a finite number; an overflow would turn the view NaN.
+void AddViewInput(float& Sum, float Val, float Scale)
+{
+	const float NewSum = Sum + Val * Scale;
+	if (std::isfinite(NewSum))
+	{
+		Sum = NewSum;
+	}
+}
+}
+
+void APlayerController::AddYawInput(float Val)
+{
+	if (!IsLookInputIgnored())
+	{
+		AddViewInput(RotationInput.Yaw, Val, InputYawScale);
+	}
+}
+
+void APlayerController::AddPitchInput(float Val)
+{
+	if (!IsLookInputIgnored())
+	{
+		AddViewInput(RotationInput.Pitch, Val, InputPitchScale);
+	}
 }
 
 void APlayerController::Possess(APawn* InPawn)

@@ -92,9 +92,10 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 		{
 			continue;
 		}
-		for (const FInputActionBinding& Binding : Component->GetActionBindings())
+		// Events outer, so that the holds of paired actions change in the order the keys did.
+		for (FKeyEvent& Event : FrameKeyEvents)
 		{
-			for (FKeyEvent& Event : FrameKeyEvents)
+			for (const FInputActionBinding& Binding : Component->GetActionBindings())
 			{
 				if (Event.bConsumed || Event.Event != Binding.KeyEvent)
 				{
@@ -109,21 +110,21 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 				if (Binding.IsPaired())
 				{
 					// One key at a time holds a paired action: its press takes it, its release frees it.
-					auto Held = std::find_if(HeldPairedActions.begin(), HeldPairedActions.end(), [&](const auto& Entry) { return Entry.first == Binding.ActionName; });
+					auto Held = std::find_if(HeldPairedActions.begin(), HeldPairedActions.end(), [&](const FHeldAction& Entry) { return Entry.ActionName == Binding.ActionName; });
 					if (Event.Event == IE_Pressed)
 					{
-						if (Held != HeldPairedActions.end() && !(Held->second == Event.Key))
+						if (Held != HeldPairedActions.end() && !(Held->Key == Event.Key))
 						{
 							continue;
 						}
 						if (Held == HeldPairedActions.end())
 						{
-							HeldPairedActions.emplace_back(Binding.ActionName, Event.Key);
+							HeldPairedActions.push_back({Binding.ActionName, Event.Key, Event.Sequence});
 						}
 					}
 					else if (Event.Event == IE_Released)
 					{
-						if (Held == HeldPairedActions.end() || !(Held->second == Event.Key))
+						if (Held == HeldPairedActions.end() || !(Held->Key == Event.Key))
 						{
 							continue;
 						}
@@ -200,6 +201,21 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 		}
 	}
 
+	// A key that went up lets go of what it held before, also when no binding ran for the release
+	// (paused, consumed above, no input component), so that another key can take the action.
+	for (const FKeyEvent& Event : FrameKeyEvents)
+	{
+		if (Event.Event == IE_Released)
+		{
+			std::erase_if(HeldPairedActions, [&](const FHeldAction& Entry) { return Entry.Key == Event.Key && Entry.Sequence < Event.Sequence; });
+		}
+	}
+	// Numbers count within a frame; what is still held came before every later event.
+	for (FHeldAction& Held : HeldPairedActions)
+	{
+		Held.Sequence = 0;
+	}
+	NextEventSequence = 1;
 	FrameKeyEvents.clear();
 	FrameTouchEvents.clear();
 	for (FKeyState& State : KeyStates)

@@ -29,8 +29,11 @@ public:
 	// Stops the character and forgets client-side movement prediction, then restarts as a pawn.
 	void PawnClientRestart() override;
 
-	// Held while jump is pressed; the movement component jumps on it.
+	// Held while jump is pressed.
 	bool bPressedJump = false;
+	// Set by each Jump: the movement component makes one jump attempt for it when it next runs,
+	// even when the key went up in the same frame, and clears it.
+	bool bJumpRequested = false;
 
 private:
 	UPROPERTY()

@@ -1,8 +1,8 @@
 // UCharacterMovementComponent: moves its character from the pawn's movement input. The stand-in
 // walks on a flat ground at Z = 0 (the capsule's bottom) and falls under gravity; nothing else
-// collides. Walking accelerates toward MaxWalkSpeed along the input (clamped to length 1); jumping
-// sets the upward speed to JumpZVelocity; falling steers with AirControl. With
-// bOrientRotationToMovement the body turns toward its acceleration at RotationRate.
+// collides. Walking accelerates toward MaxWalkSpeed along the input (clamped to length 1); each
+// jump press sets the upward speed to JumpZVelocity once, from the ground; falling steers with
+// AirControl. With bOrientRotationToMovement the body turns toward its acceleration at RotationRate.
 #pragma once
 
 #include "Components/ActorComponent.h"
@@ -54,5 +54,4 @@ private:
 	void PhysWalking(ACharacter& Character, const FVector& InputVector, float DeltaTime);
 	void PhysFalling(ACharacter& Character, const FVector& InputVector, float DeltaTime);
 	void PhysicsRotation(ACharacter& Character, const FVector& Acceleration, float DeltaTime);
-	bool bJumpHeldLastFrame = false;
 };

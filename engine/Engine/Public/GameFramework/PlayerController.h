@@ -24,8 +24,10 @@ public:
 	float InputPitchScale = -2.5f;
 	// This frame's view input, applied to the control rotation by UpdateRotation.
 	FRotator RotationInput;
-	void AddYawInput(float Val) { RotationInput.Yaw += !IsLookInputIgnored() ? Val * InputYawScale : 0.f; }
-	void AddPitchInput(float Val) { RotationInput.Pitch += !IsLookInputIgnored() ? Val * InputPitchScale : 0.f; }
+	// Adds Val times the input scale to this frame's view input, unless look input is ignored or
+	// the scaled value or the frame's sum is beyond the float range, which is dropped.
+	void AddYawInput(float Val);
+	void AddPitchInput(float Val);
 
 	void SetIgnoreMoveInput(bool bNewMoveInput) { bIgnoreMoveInput = bNewMoveInput; }
 	void SetIgnoreLookInput(bool bNewLookInput) { bIgnoreLookInput = bNewLookInput; }

@@ -7,7 +7,8 @@
 //    axis handler with its value (also 0);
 //  - while the game is paused only bindings that execute when paused see anything: other axes
 //    read 0 and other actions and touches do not run.
-// A paired action (one bound for both press and release) is held by one key at a time.
+// A paired action (one bound for both press and release) is held by one key at a time, from the
+// press that a binding took until that key goes up, whether or not a binding ran for the release.
 #pragma once
 
 #include "Components/InputComponent.h"
@@ -109,7 +110,14 @@ private:
 	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
 	std::vector<FKeyEvent> FrameKeyEvents;
 	std::vector<FTouchEvent> FrameTouchEvents;
-	// The key that holds each paired action.
-	std::vector<std::pair<FName, FKey>> HeldPairedActions;
-	uint32 NextEventSequence = 0;
+	// The key that holds each paired action, and the event with which it took it.
+	struct FHeldAction
+	{
+		FName ActionName;
+		FKey Key;
+		uint32 Sequence;
+	};
+	std::vector<FHeldAction> HeldPairedActions;
+	// Events of a frame are numbered from 1; 0 is before the frame.
+	uint32 NextEventSequence = 1;
 };
