@@ -1,6 +1,8 @@
 // Object construction and the constructing thread's stack of initializers.
 #include "GameFramework/Actor.h"
+#include "TestActors.h"
 #include "UObject/Package.h"
+#include "UObject/GCObject.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
@@ -46,5 +48,19 @@ TEST_F(ObjectConstruction, ANameTakenByALiveObjectStopsTheProcessAndADestroyedOn
 	AActor* Second = NewObject<AActor>(Outer, AActor::StaticClass(), FName(TEXT("Taken")));
 	EXPECT_EQ(FindObject<AActor>(Outer, TEXT("Taken")), Second);
 	EXPECT_NE(First->GetFName(), FName(TEXT("Taken")));
+}
+
+// Regression: a new object's memory kept what its block held before, so a member that the
+// constructor leaves alone read the last owner's value.
+TEST_F(ObjectConstruction, ANewObjectStartsZeroed)
+{
+	for (int32 Round = 0; Round < 8; ++Round)
+	{
+		UUntouchedMember* Object = NewObject<UUntouchedMember>(GetTransientPackage());
+		EXPECT_EQ(Object->Untouched, 0.f) << "round " << Round;
+		Object->Untouched = 42.f;
+		Object->MarkPendingKill();
+		CollectGarbage();
+	}
 }
 }

@@ -52,6 +52,16 @@ public:
 	static inline void (*Action)() = nullptr;
 };
 
+// An object with a member that no constructor sets.
+UCLASS()
+class UUntouchedMember : public UObject
+{
+	GENERATED_BODY()
+public:
+	using UObject::UObject;
+	float Untouched;
+};
+
 // One call that reached an overridable operation of ARecordingCharacter.
 struct FRecordedCall
 {

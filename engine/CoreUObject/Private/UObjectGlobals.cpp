@@ -7,6 +7,7 @@
 #include "UObject/UObjectArray.h"
 #include "UObjectInternal.h"
 
+#include <cstring>
 #include <mutex>
 #include <type_traits>
 #include <unordered_map>
@@ -173,6 +174,9 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	{
 		FMemory::OnOutOfMemory(Size, Alignment);
 	}
+	// An object starts zeroed, as every engine object does: a member its constructor leaves alone
+	// reads 0, never what the block held before.
+	std::memset(static_cast<void*>(Object), 0, Size);
 	{
 		FObjectInitializer Initializer(Object, Class, Name, Outer, Params.SetFlags, Params.SubobjectOverrides);
 		FUObjectThreadContext& Context = FUObjectThreadContext::Get();
