@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Points, OutOfMemoryAtStartup,
 		FOutOfMemoryRow{"PawnClass", "Packaged content: ", 815, 3, "Out of memory while starting the engine: a request for "},
 		FOutOfMemoryRow{"ModuleInitialiser", "Initializing module 'Veskarin'", 1, 1,
 			"Error: The game module 'Veskarin' could not be successfully initialized after it was loaded.\n"},
-		FOutOfMemoryRow{"Settings", "Reading the project's settings in ", 4, 3, "Out of memory while loading the game: a request for "},
+		FOutOfMemoryRow{"Settings", "Reading the project's settings in ", 1, 3, "Out of memory while loading the game: a request for "},
 		FOutOfMemoryRow{"GameMode", "Map /Game/Maps/Default with game mode", 1, 3, "Out of memory while playing: a request for "}),
 	RowName<FOutOfMemoryRow>);
 }
