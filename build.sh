@@ -27,6 +27,7 @@ need_packages() {
 play_packages=(cmake ninja-build g++)
 native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+proof_packages=(clang-14 libclang-rt-14-dev valgrind)
 
 # Wine's server and services start once, not inside the first test; the prefix lives in the build tree.
 with_wine() {
@@ -52,13 +53,24 @@ case "${1:-}" in
     exec "$repo/build/play/engine/Launch/Veskarin" "-content=$repo/content" "$@"
     ;;
   test)
-    need_packages "${native_packages[@]}" "${windows_packages[@]}"
+    need_packages "${native_packages[@]}" "${windows_packages[@]}" "${proof_packages[@]}"
+    # Each preset builds and runs the whole suite; linux also runs the default session under
+    # valgrind, fuzz runs each fuzz target for a bounded time. The times are printed at the end.
+    timings=()
+    timed() {
+      local name=$1 start=$SECONDS
+      shift
+      echo "== $name"
+      "$@"
+      timings+=("$name $((SECONDS - start)) s")
+      echo "== $name took $((SECONDS - start)) s"
+    }
     for preset in linux linux-asan linux-tsan; do
-      echo "== $preset"
-      cmake --workflow --preset "$preset"
+      timed "$preset" cmake --workflow --preset "$preset"
     done
-    echo "== windows"
-    with_wine cmake --workflow --preset windows
+    timed windows with_wine cmake --workflow --preset windows
+    timed fuzz cmake --workflow --preset fuzz
+    echo "== times: ${timings[*]/%/;}"
     ;;
   *)
     echo "usage: $0 play [options] | $0 test   (options of the game: $0 play -help)" >&2

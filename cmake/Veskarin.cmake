@@ -1,6 +1,7 @@
 # Per-target defaults: the language standard, warnings and the sanitizer of the preset.
 set(SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined or thread")
 option(VESKARIN_WERROR "Treat warnings as errors" OFF)
+option(VESKARIN_FUZZ "Build the fuzz targets with libFuzzer (clang)" OFF)
 
 function(veskarin_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_20)
@@ -13,6 +14,9 @@ function(veskarin_defaults target)
     target_compile_options(${target} PUBLIC -fsanitize=${SANITIZE} -fno-omit-frame-pointer
                                             -fno-sanitize-recover=all -g)
     target_link_options(${target} PUBLIC -fsanitize=${SANITIZE})
+  endif()
+  if(VESKARIN_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 

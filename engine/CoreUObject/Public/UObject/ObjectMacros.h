@@ -152,7 +152,7 @@ public: \
 		static UClass* PrivateStaticClass = nullptr; \
 		if (!PrivateStaticClass) \
 		{ \
-			GetPrivateStaticClassBody(StaticPackage(), TEXT(#TClass) + 1, PrivateStaticClass, sizeof(TClass), alignof(TClass), \
+			GetPrivateStaticClassBody(StaticPackage(), &TEXT(#TClass)[1], PrivateStaticClass, sizeof(TClass), alignof(TClass), \
 				CLASS_Intrinsic, TClass::StaticConfigName(), &InternalConstructor<TClass>, &TClass::AddReferencedObjects, \
 				&TClass::Super::StaticClass, &TClass::WithinClass::StaticClass); \
 		} \
