@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(LogLoad, Log, All);
@@ -36,9 +37,11 @@ DEFINE_LOG_CATEGORY_STATIC(LogExit, Log, All);
 
 struct FEngineLoop::FLoadedSettings
 {
-	FString GameModeClass = TEXT("/Script/Veskarin.VeskarinGameMode");
-	// "<file>:<line>: " of the setting that named the game mode; empty for the built-in default.
+	// The class the project's GlobalDefaultGameMode names, and "<file>:<line>: " of that setting.
+	std::optional<FString> GameModeName;
 	FString GameModeOrigin;
+	// The game mode played: the one named, else the engine's game-mode base.
+	UClass* GameMode = nullptr;
 	FString MapName = TEXT("/Game/Maps/Default");
 	FInputSettings Input;
 };
@@ -231,7 +234,7 @@ bool FEngineLoop::LoadGame(FString& OutError)
 		{
 			if (const FConfigValue* Mode = Maps->Find(TEXT("GlobalDefaultGameMode")))
 			{
-				Settings->GameModeClass = Mode->Value;
+				Settings->GameModeName = Mode->Value;
 				Settings->GameModeOrigin = FString::Printf(TEXT("%s:%d: "), *Engine.GetFileName(), Mode->Line);
 			}
 			if (const FConfigValue* MapName = Maps->Find(TEXT("GameDefaultMap")))
@@ -254,11 +257,11 @@ bool FEngineLoop::LoadGame(FString& OutError)
 			return false;
 		}
 	}
-	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
-	if (!GameModeClass || !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
+	Settings->GameMode = Settings->GameModeName ? FindObject<UClass>(nullptr, **Settings->GameModeName) : AGameModeBase::StaticClass();
+	if (!Settings->GameMode || !Settings->GameMode->IsChildOf(AGameModeBase::StaticClass()))
 	{
 		OutError = FString::Printf(TEXT("%sthe game mode '%s' is not a game mode class of this executable"), *Settings->GameModeOrigin,
-			*FTextLineReader::Quote(Settings->GameModeClass));
+			*FTextLineReader::Quote(*Settings->GameModeName));
 		return false;
 	}
 	FString SessionFile = Options.SessionFile;
@@ -339,10 +342,9 @@ void FEngineLoop::Play()
 	{
 		World->SpawnActor<APlayerStart>(nullptr, Spot.Location, FRotator(0.f, Spot.Yaw, 0.f));
 	}
-	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
-	AGameModeBase* GameMode = Cast<AGameModeBase>(World->SpawnActor(GameModeClass));
+	AGameModeBase* GameMode = Cast<AGameModeBase>(World->SpawnActor(Settings->GameMode));
 	World->SetGameMode(GameMode);
-	ENGINE_LOG(LogLoad, Log, TEXT("Map %s with game mode %s (default pawn %s)"), *Settings->MapName, *GameModeClass->GetPathName(),
+	ENGINE_LOG(LogLoad, Log, TEXT("Map %s with game mode %s (default pawn %s)"), *Settings->MapName, *Settings->GameMode->GetPathName(),
 		GameMode->DefaultPawnClass ? *GameMode->DefaultPawnClass->GetPathName() : TEXT("none"));
 	Player = GameMode->Login();
 	Settings->Input.ApplyTo(*Player->PlayerInput);
