@@ -1,10 +1,7 @@
 #include "LaunchEngineLoop.h"
 
-#include "Camera/CameraComponent.h"
 #include "Engine/PackagedContent.h"
 #include "Engine/World.h"
-#include "GameFramework/Character.h"
-#include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/GameFrameworkClasses.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/InputSettings.h"
@@ -20,12 +17,12 @@
 #include "Misc/StartupRecord.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
+#include "TraceWriter.h"
 #include "UObject/ConstructorHelpers.h"
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,20 +69,6 @@ bool ParseSeconds(const FString& Text, double& Out)
 	return FTextLineReader::ParseNumber(Text, Out) && Out >= 1.e-4 && Out <= 1.0;
 }
 
-FString VectorText(const FVector& V)
-{
-	return FString::Printf(TEXT("(%.2f, %.2f, %.2f)"), V.X, V.Y, V.Z);
-}
-
-FString RotatorText(const FRotator& R)
-{
-	return FString::Printf(TEXT("(%.2f, %.2f, %.2f)"), R.Pitch, R.Yaw, R.Roll);
-}
-
-void Print(const FString& Line)
-{
-	std::printf("%s\n", Line.ToUtf8().c_str());
-}
 }
 
 const TCHAR* FEngineLoop::GetUsage()
@@ -282,40 +265,6 @@ bool FEngineLoop::LoadGame(FString& OutError)
 	return true;
 }
 
-void FEngineLoop::Trace(int64 Frame, double Time, const FString& Events) const
-{
-	const APawn* Pawn = Player ? Player->GetPawn() : nullptr;
-	const APawn* Shown = Pawn;
-	if (!Shown)
-	{
-		for (AActor* Actor : World->GetActors())
-		{
-			if ((Shown = Cast<APawn>(Actor)) != nullptr)
-			{
-				break;
-			}
-		}
-	}
-	FString Line = FString::Printf(TEXT("frame %5lld  t=%.4f"), Frame, Time);
-	if (Shown)
-	{
-		const ACharacter* Character = Cast<ACharacter>(Shown);
-		const UCharacterMovementComponent* Movement = Character ? Character->GetCharacterMovement() : nullptr;
-		const UCameraComponent* Camera = Shown->FindComponentByClass<UCameraComponent>();
-		Line += TEXT("  pos=") + VectorText(Shown->GetActorLocation());
-		Line += TEXT("  vel=") + VectorText(Movement ? Movement->Velocity : FVector());
-		Line += FString::Printf(TEXT("  yaw=%.2f"), Shown->GetActorRotation().Yaw);
-		Line += TEXT("  view=") + RotatorText(Player->GetControlRotation());
-		Line += TEXT("  camera=") + VectorText(Camera ? Camera->GetComponentLocation() : Shown->GetActorLocation());
-		Line += Movement && Movement->IsFalling() ? TEXT("  falling") : TEXT("  walking");
-	}
-	if (!Events.IsEmpty())
-	{
-		Line += TEXT("  | ") + Events;
-	}
-	Print(Line);
-}
-
 void FEngineLoop::ApplyEvent(const FSessionEvent& Event, APawn* Pawn, double& InOutStep)
 {
 	UPlayerInput* Input = Player->PlayerInput;
@@ -354,14 +303,10 @@ void FEngineLoop::Play()
 	// The session's end, or a number of frames; a long frame (a hitch) does not play past the end.
 	const double EndTime = Session.GetEndTime();
 	auto IsOver = [&](int64 FramesRun, double TimeRun) { return Options.Frames > 0 ? FramesRun >= Options.Frames : TimeRun >= EndTime - 1e-9; };
+	FTraceWriter Trace(*World, *Player, Options.TraceEvery);
+	Trace.BeginPlay();
 	double Time = 0.0;
 	SIZE_T NextEvent = 0;
-	const FVector Start = Pawn ? Pawn->GetActorLocation() : FVector();
-	float Highest = Start.Z;
-	float Travelled = 0.f;
-	int32 Jumps = 0;
-	bool bWasFalling = false;
-	Trace(0, 0.0, TEXT("start"));
 	int64 Frame = 0;
 	while (!IsOver(Frame, Time))
 	{
@@ -377,35 +322,9 @@ void FEngineLoop::Play()
 		}
 		World->Tick(static_cast<float>(Step));
 		Time += Step;
-		if (Pawn)
-		{
-			const FVector Now = Pawn->GetActorLocation();
-			Highest = std::max(Highest, Now.Z);
-			Travelled = FVector(Now.X - Start.X, Now.Y - Start.Y, 0.f).Size();
-			const ACharacter* Character = Cast<ACharacter>(Pawn);
-			const bool bFalling = Character && Character->GetCharacterMovement()->IsFalling();
-			Jumps += bFalling && !bWasFalling ? 1 : 0;
-			bWasFalling = bFalling;
-		}
-		if (!Happened.IsEmpty() || (Options.TraceEvery > 0 && Frame % Options.TraceEvery == 0) || IsOver(Frame, Time))
-		{
-			Trace(Frame, Time, Happened);
-		}
+		Trace.FrameEnded(Frame, Time, Happened, IsOver(Frame, Time));
 	}
-
-	FString Summary = FString::Printf(TEXT("Summary: %lld frames, %.4f s; pawn %s"), Frame, Time, Pawn ? *Pawn->GetClass()->GetName() : TEXT("none"));
-	if (Pawn)
-	{
-		Summary += TEXT("; position ") + VectorText(Pawn->GetActorLocation());
-		Summary += FString::Printf(TEXT("; %.2f units from the start; body yaw %.2f; view "), Travelled, Pawn->GetActorRotation().Yaw);
-		Summary += RotatorText(Player->GetControlRotation());
-		Summary += FString::Printf(TEXT("; highest %.2f above the start; %d jumps"), Highest - Start.Z, Jumps);
-		if (const UCameraComponent* Camera = Pawn->FindComponentByClass<UCameraComponent>())
-		{
-			Summary += FString::Printf(TEXT("; camera %.2f from the character"), (Camera->GetComponentLocation() - Pawn->GetActorLocation()).Size());
-		}
-	}
-	Print(Summary);
+	Trace.EndPlay(Frame, Time);
 }
 
 void FEngineLoop::Exit()

@@ -59,7 +59,6 @@ public:
 	void Exit();
 
 private:
-	void Trace(int64 Frame, double Time, const FString& Events) const;
 	// Feeds one session event to the player; a hitch sets this frame's step.
 	void ApplyEvent(const FSessionEvent& Event, class APawn* Pawn, double& InOutStep);
 
