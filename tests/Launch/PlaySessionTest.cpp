@@ -1,4 +1,5 @@
 // The session and map formats read from a buffer: what they accept at the edges of a file.
+#include "MapDescription.h"
 #include "PlaySession.h"
 
 #include <gmock/gmock.h>

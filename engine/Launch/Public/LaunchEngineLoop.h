@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "MapDescription.h"
 #include "PlaySession.h"
 
 #include <memory>
