@@ -68,7 +68,6 @@ bool ParseSeconds(const FString& Text, double& Out)
 {
 	return FTextLineReader::ParseNumber(Text, Out) && Out >= 1.e-4 && Out <= 1.0;
 }
-
 }
 
 const TCHAR* FEngineLoop::GetUsage()
