@@ -107,9 +107,13 @@ bool ParseHitch(const FWords& Words, FSessionEvent& Event, FString& OutReason)
 // The events written as one word.
 bool ParseCommand(std::string_view Name, FSessionEvent::EKind& OutKind)
 {
-	static constexpr std::pair<std::string_view, FSessionEvent::EKind> Commands[] = {{"pause", FSessionEvent::EKind::Pause},
-		{"resume", FSessionEvent::EKind::Resume}, {"unpossess", FSessionEvent::EKind::UnPossess}, {"possess", FSessionEvent::EKind::Possess},
-		{"end", FSessionEvent::EKind::End}};
+	static constexpr std::pair<std::string_view, FSessionEvent::EKind> Commands[] = {
+		{"pause", FSessionEvent::EKind::Pause},
+		{"resume", FSessionEvent::EKind::Resume},
+		{"unpossess", FSessionEvent::EKind::UnPossess},
+		{"possess", FSessionEvent::EKind::Possess},
+		{"end", FSessionEvent::EKind::End},
+	};
 	for (const auto& [Command, Kind] : Commands)
 	{
 		if (Name == Command)
