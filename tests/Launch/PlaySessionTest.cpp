@@ -1,8 +1,11 @@
 // The session and map formats read from a buffer: what they accept at the edges of a file.
+#include "MapDescription.h"
 #include "PlaySession.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -41,6 +44,44 @@ TEST(PlaySessionFormat, QuotesOnlyTheStartOfALongBadWord)
 		EXPECT_THAT(Error.ToUtf8(), testing::HasSubstr("KKKK"));
 		EXPECT_LT(Error.Len(), 200) << Line.substr(0, 20);
 	}
+}
+
+TEST(PlaySessionFormat, ReadsEachEventWithItsArguments)
+{
+	using EKind = FSessionEvent::EKind;
+	auto Event = [](double Time, EKind Kind, const TCHAR* Text) {
+		FSessionEvent Expected;
+		Expected.Time = Time;
+		Expected.Kind = Kind;
+		Expected.Text = Text;
+		return Expected;
+	};
+	std::vector<FSessionEvent> Expected{Event(0.0, EKind::Press, TEXT("press SpaceBar")), Event(0.25, EKind::Release, TEXT("release SpaceBar")),
+		Event(0.5, EKind::Axis, TEXT("axis MouseX -1.5")), Event(0.5, EKind::TouchBegin, TEXT("touch begin 3 10 -20")),
+		Event(0.75, EKind::TouchEnd, TEXT("touch end 10 0 0")), Event(1.0, EKind::Pause, TEXT("pause")), Event(1.0, EKind::Resume, TEXT("resume")),
+		Event(1.5, EKind::UnPossess, TEXT("unpossess")), Event(1.5, EKind::Possess, TEXT("possess")), Event(2.0, EKind::Hitch, TEXT("hitch 0.5")),
+		Event(3.0, EKind::End, TEXT("end"))};
+	Expected[0].Key = Expected[1].Key = FKey(FName(TEXT("SpaceBar")));
+	Expected[2].Key = FKey(FName(TEXT("MouseX")));
+	Expected[2].Value = -1.5f;
+	Expected[3].Finger = ETouchIndex::Touch3;
+	Expected[3].Location = FVector(10.f, -20.f, 0.f);
+	Expected[4].Finger = ETouchIndex::Touch10;
+	Expected[9].Value = 0.5f;
+
+	FPlaySession Session;
+	FString Error;
+	ASSERT_TRUE(Session.Parse(TEXT("a.session"),
+		"0 press SpaceBar\n0.25  release\tSpaceBar # let go\n0.5 axis MouseX -1.5\n0.5 touch begin 3 10 -20\n0.75 touch end 10 0 0\n"
+		"1 pause\n1 resume\n1.5 unpossess\n1.5 possess\n2 hitch 0.5\n3 end\n",
+		Error))
+		<< Error.ToUtf8();
+	ASSERT_EQ(Session.Events.size(), Expected.size());
+	for (SIZE_T I = 0; I < Expected.size(); ++I)
+	{
+		EXPECT_TRUE(Session.Events[I] == Expected[I]) << Expected[I].Text.ToUtf8() << " read as " << Session.Events[I].Text.ToUtf8();
+	}
+	EXPECT_EQ(Session.GetEndTime(), 3.0);
 }
 
 TEST(MapFormat, RefusesAPlayerStartOutsideTheWorldBound)

@@ -1,9 +1,12 @@
 // End-to-end plays of the game's executable loop: scripted sessions with the game's content,
 // checked through the trace every frame.
+#include "Logging/LogMacros.h"
 #include "PlayHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -445,6 +448,88 @@ INSTANTIATE_TEST_SUITE_P(Ways, PlayPossess,
 	testing::Values(FPossessRow{"AfterUnpossessing", "0.5 unpossess\n0.55 press SpaceBar\n0.58 release SpaceBar\n"},
 		FPossessRow{"WhilePossessed", ""}),
 	RowName<FPossessRow>);
+
+// --- The game mode -----------------------------------------------------------------------------
+
+// Keeps the engine log's lines.
+struct FLogLines : FOutputDevice
+{
+	std::mutex Mutex;
+	std::string Text;
+	void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const TCHAR* Category) override
+	{
+		(void)Verbosity;
+		(void)Category;
+		std::lock_guard Lock(Mutex);
+		Text += FString(Message).ToUtf8() + "\n";
+	}
+};
+
+enum class EContent
+{
+	Game,
+	WithoutGameModeSetting,
+	None,
+};
+
+struct FGameModeRow
+{
+	const char* Name;
+	EContent Content;
+	const char* GameMode; // the class played
+	const char* Pawn;     // the class of the player's pawn
+};
+
+class PlayGameMode : public testing::TestWithParam<FGameModeRow>
+{
+};
+
+TEST_P(PlayGameMode, IsTheProjectsSettingElseTheEnginesBase)
+{
+	const FGameModeRow& Row = GetParam();
+	FTempFolder Temp;
+	std::vector<std::string> Args{"-unattended", "-quiet", "-session=" + Temp.Write("play.session", "0.0 press W\n0.5 end\n"), "-trace=0"};
+	if (Row.Content == EContent::None)
+	{
+		Args.push_back("-nocontent");
+	}
+	else if (Row.Content == EContent::Game)
+	{
+		Args.push_back(std::string("-content=") + VESKARIN_CONTENT_DIR);
+	}
+	else
+	{
+		const std::string Content = Temp.Path("Content");
+		std::filesystem::copy(VESKARIN_CONTENT_DIR, Content, std::filesystem::copy_options::recursive);
+		std::ifstream Original(Temp.Path("Content/Config/DefaultEngine.ini"), std::ios::binary);
+		std::string Text;
+		bool bRemoved = false;
+		for (std::string Line; std::getline(Original, Line);)
+		{
+			const bool bSetting = Line.rfind("GlobalDefaultGameMode=", 0) == 0;
+			bRemoved = bRemoved || bSetting;
+			Text += bSetting ? "" : Line + "\n";
+		}
+		Original.close();
+		ASSERT_TRUE(bRemoved);
+		Temp.Write("Content/Config/DefaultEngine.ini", Text);
+		Args.push_back("-content=" + Content);
+	}
+	FLogLines Log;
+	GLog->AddOutputDevice(&Log);
+	const FRun Run = RunPlay(Args);
+	GLog->RemoveOutputDevice(&Log);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	EXPECT_NE(Log.Text.find(std::string("with game mode ") + Row.GameMode + " ("), std::string::npos) << Log.Text;
+	EXPECT_NE(Run.Summary.find(std::string("; pawn ") + Row.Pawn + ";"), std::string::npos) << Run.Summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, PlayGameMode,
+	testing::Values(FGameModeRow{"NamedByTheProject", EContent::Game, "/Script/Veskarin.VeskarinGameMode", "KellowCharacter_C"},
+		FGameModeRow{"NotNamed", EContent::WithoutGameModeSetting, "/Script/Engine.GameModeBase", "DefaultPawn"},
+		FGameModeRow{"WithoutContent", EContent::None, "/Script/Engine.GameModeBase", "DefaultPawn"}),
+	RowName<FGameModeRow>);
 
 // --- Installed under any folder name ------------------------------------------------------------
 

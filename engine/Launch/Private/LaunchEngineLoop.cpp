@@ -1,10 +1,7 @@
 #include "LaunchEngineLoop.h"
 
-#include "Camera/CameraComponent.h"
 #include "Engine/PackagedContent.h"
 #include "Engine/World.h"
-#include "GameFramework/Character.h"
-#include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/GameFrameworkClasses.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/InputSettings.h"
@@ -20,15 +17,16 @@
 #include "Misc/StartupRecord.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
+#include "TraceWriter.h"
 #include "UObject/ConstructorHelpers.h"
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(LogLoad, Log, All);
@@ -36,9 +34,11 @@ DEFINE_LOG_CATEGORY_STATIC(LogExit, Log, All);
 
 struct FEngineLoop::FLoadedSettings
 {
-	FString GameModeClass = TEXT("/Script/Veskarin.VeskarinGameMode");
-	// "<file>:<line>: " of the setting that named the game mode; empty for the built-in default.
+	// The class the project's GlobalDefaultGameMode names, and "<file>:<line>: " of that setting.
+	std::optional<FString> GameModeName;
 	FString GameModeOrigin;
+	// The game mode played: the one named, else the engine's game-mode base.
+	UClass* GameMode = nullptr;
 	FString MapName = TEXT("/Game/Maps/Default");
 	FInputSettings Input;
 };
@@ -67,21 +67,6 @@ bool ParseCount(const FString& Text, int32& Out)
 bool ParseSeconds(const FString& Text, double& Out)
 {
 	return FTextLineReader::ParseNumber(Text, Out) && Out >= 1.e-4 && Out <= 1.0;
-}
-
-FString VectorText(const FVector& V)
-{
-	return FString::Printf(TEXT("(%.2f, %.2f, %.2f)"), V.X, V.Y, V.Z);
-}
-
-FString RotatorText(const FRotator& R)
-{
-	return FString::Printf(TEXT("(%.2f, %.2f, %.2f)"), R.Pitch, R.Yaw, R.Roll);
-}
-
-void Print(const FString& Line)
-{
-	std::printf("%s\n", Line.ToUtf8().c_str());
 }
 }
 
@@ -231,7 +216,7 @@ bool FEngineLoop::LoadGame(FString& OutError)
 		{
 			if (const FConfigValue* Mode = Maps->Find(TEXT("GlobalDefaultGameMode")))
 			{
-				Settings->GameModeClass = Mode->Value;
+				Settings->GameModeName = Mode->Value;
 				Settings->GameModeOrigin = FString::Printf(TEXT("%s:%d: "), *Engine.GetFileName(), Mode->Line);
 			}
 			if (const FConfigValue* MapName = Maps->Find(TEXT("GameDefaultMap")))
@@ -254,11 +239,11 @@ bool FEngineLoop::LoadGame(FString& OutError)
 			return false;
 		}
 	}
-	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
-	if (!GameModeClass || !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
+	Settings->GameMode = Settings->GameModeName ? FindObject<UClass>(nullptr, **Settings->GameModeName) : AGameModeBase::StaticClass();
+	if (!Settings->GameMode || !Settings->GameMode->IsChildOf(AGameModeBase::StaticClass()))
 	{
 		OutError = FString::Printf(TEXT("%sthe game mode '%s' is not a game mode class of this executable"), *Settings->GameModeOrigin,
-			*FTextLineReader::Quote(Settings->GameModeClass));
+			*FTextLineReader::Quote(*Settings->GameModeName));
 		return false;
 	}
 	FString SessionFile = Options.SessionFile;
@@ -277,40 +262,6 @@ bool FEngineLoop::LoadGame(FString& OutError)
 	}
 	ENGINE_LOG(LogLoad, Log, TEXT("Session %s: %d events, %.3f s"), *SessionFile, static_cast<int32>(Session.Events.size()), Session.GetEndTime());
 	return true;
-}
-
-void FEngineLoop::Trace(int64 Frame, double Time, const FString& Events) const
-{
-	const APawn* Pawn = Player ? Player->GetPawn() : nullptr;
-	const APawn* Shown = Pawn;
-	if (!Shown)
-	{
-		for (AActor* Actor : World->GetActors())
-		{
-			if ((Shown = Cast<APawn>(Actor)) != nullptr)
-			{
-				break;
-			}
-		}
-	}
-	FString Line = FString::Printf(TEXT("frame %5lld  t=%.4f"), Frame, Time);
-	if (Shown)
-	{
-		const ACharacter* Character = Cast<ACharacter>(Shown);
-		const UCharacterMovementComponent* Movement = Character ? Character->GetCharacterMovement() : nullptr;
-		const UCameraComponent* Camera = Shown->FindComponentByClass<UCameraComponent>();
-		Line += TEXT("  pos=") + VectorText(Shown->GetActorLocation());
-		Line += TEXT("  vel=") + VectorText(Movement ? Movement->Velocity : FVector());
-		Line += FString::Printf(TEXT("  yaw=%.2f"), Shown->GetActorRotation().Yaw);
-		Line += TEXT("  view=") + RotatorText(Player->GetControlRotation());
-		Line += TEXT("  camera=") + VectorText(Camera ? Camera->GetComponentLocation() : Shown->GetActorLocation());
-		Line += Movement && Movement->IsFalling() ? TEXT("  falling") : TEXT("  walking");
-	}
-	if (!Events.IsEmpty())
-	{
-		Line += TEXT("  | ") + Events;
-	}
-	Print(Line);
 }
 
 void FEngineLoop::ApplyEvent(const FSessionEvent& Event, APawn* Pawn, double& InOutStep)
@@ -339,10 +290,9 @@ void FEngineLoop::Play()
 	{
 		World->SpawnActor<APlayerStart>(nullptr, Spot.Location, FRotator(0.f, Spot.Yaw, 0.f));
 	}
-	UClass* GameModeClass = FindObject<UClass>(nullptr, *Settings->GameModeClass);
-	AGameModeBase* GameMode = Cast<AGameModeBase>(World->SpawnActor(GameModeClass));
+	AGameModeBase* GameMode = Cast<AGameModeBase>(World->SpawnActor(Settings->GameMode));
 	World->SetGameMode(GameMode);
-	ENGINE_LOG(LogLoad, Log, TEXT("Map %s with game mode %s (default pawn %s)"), *Settings->MapName, *GameModeClass->GetPathName(),
+	ENGINE_LOG(LogLoad, Log, TEXT("Map %s with game mode %s (default pawn %s)"), *Settings->MapName, *Settings->GameMode->GetPathName(),
 		GameMode->DefaultPawnClass ? *GameMode->DefaultPawnClass->GetPathName() : TEXT("none"));
 	Player = GameMode->Login();
 	Settings->Input.ApplyTo(*Player->PlayerInput);
@@ -352,14 +302,10 @@ void FEngineLoop::Play()
 	// The session's end, or a number of frames; a long frame (a hitch) does not play past the end.
 	const double EndTime = Session.GetEndTime();
 	auto IsOver = [&](int64 FramesRun, double TimeRun) { return Options.Frames > 0 ? FramesRun >= Options.Frames : TimeRun >= EndTime - 1e-9; };
+	FTraceWriter Trace(*World, *Player, Options.TraceEvery);
+	Trace.BeginPlay();
 	double Time = 0.0;
 	SIZE_T NextEvent = 0;
-	const FVector Start = Pawn ? Pawn->GetActorLocation() : FVector();
-	float Highest = Start.Z;
-	float Travelled = 0.f;
-	int32 Jumps = 0;
-	bool bWasFalling = false;
-	Trace(0, 0.0, TEXT("start"));
 	int64 Frame = 0;
 	while (!IsOver(Frame, Time))
 	{
@@ -375,35 +321,9 @@ void FEngineLoop::Play()
 		}
 		World->Tick(static_cast<float>(Step));
 		Time += Step;
-		if (Pawn)
-		{
-			const FVector Now = Pawn->GetActorLocation();
-			Highest = std::max(Highest, Now.Z);
-			Travelled = FVector(Now.X - Start.X, Now.Y - Start.Y, 0.f).Size();
-			const ACharacter* Character = Cast<ACharacter>(Pawn);
-			const bool bFalling = Character && Character->GetCharacterMovement()->IsFalling();
-			Jumps += bFalling && !bWasFalling ? 1 : 0;
-			bWasFalling = bFalling;
-		}
-		if (!Happened.IsEmpty() || (Options.TraceEvery > 0 && Frame % Options.TraceEvery == 0) || IsOver(Frame, Time))
-		{
-			Trace(Frame, Time, Happened);
-		}
+		Trace.FrameEnded(Frame, Time, Happened, IsOver(Frame, Time));
 	}
-
-	FString Summary = FString::Printf(TEXT("Summary: %lld frames, %.4f s; pawn %s"), Frame, Time, Pawn ? *Pawn->GetClass()->GetName() : TEXT("none"));
-	if (Pawn)
-	{
-		Summary += TEXT("; position ") + VectorText(Pawn->GetActorLocation());
-		Summary += FString::Printf(TEXT("; %.2f units from the start; body yaw %.2f; view "), Travelled, Pawn->GetActorRotation().Yaw);
-		Summary += RotatorText(Player->GetControlRotation());
-		Summary += FString::Printf(TEXT("; highest %.2f above the start; %d jumps"), Highest - Start.Z, Jumps);
-		if (const UCameraComponent* Camera = Pawn->FindComponentByClass<UCameraComponent>())
-		{
-			Summary += FString::Printf(TEXT("; camera %.2f from the character"), (Camera->GetComponentLocation() - Pawn->GetActorLocation()).Size());
-		}
-	}
-	Print(Summary);
+	Trace.EndPlay(Frame, Time);
 }
 
 void FEngineLoop::Exit()

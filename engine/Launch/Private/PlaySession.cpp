@@ -5,10 +5,12 @@
 #include "Misc/TextLineReader.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
 using FReader = FTextLineReader;
+using FWords = std::vector<std::string_view>;
 
 bool ParseNumber(std::string_view Word, double& Out)
 {
@@ -17,6 +19,160 @@ bool ParseNumber(std::string_view Word, double& Out)
 
 // Sessions last at most a day.
 constexpr double MaxSessionTime = 24.0 * 60.0 * 60.0;
+
+// A line's time: a number of seconds in the session, not before the last event's, with an event after it.
+bool ParseTime(const FWords& Words, double LastTime, FSessionEvent& Event, FString& OutReason)
+{
+	if (!ParseNumber(Words[0], Event.Time) || Event.Time < 0.0 || Event.Time > MaxSessionTime)
+	{
+		OutReason = FString::Printf(TEXT("'%s' is not a time in seconds from 0 to %.0f"), *FReader::Quote(Words[0]), MaxSessionTime);
+		return false;
+	}
+	if (Event.Time < LastTime)
+	{
+		OutReason = TEXT("events must come in the order of their times");
+		return false;
+	}
+	if (Words.size() < 2)
+	{
+		OutReason = TEXT("a time needs an event");
+		return false;
+	}
+	return true;
+}
+
+bool ParseKey(std::string_view Word, FSessionEvent& Event, FString& OutReason)
+{
+	Event.Key = FKey(FName(*FString::FromUtf8(Word)));
+	if (!EKeys::IsKnownKey(Event.Key.GetFName()))
+	{
+		OutReason = FString::Printf(TEXT("unknown key '%s'"), *FReader::Quote(Word));
+		return false;
+	}
+	return true;
+}
+
+// "axis <Key> <value>"
+bool ParseAxis(const FWords& Words, FSessionEvent& Event, FString& OutReason)
+{
+	double Value = 0.0;
+	if (!ParseKey(Words[2], Event, OutReason))
+	{
+		return false;
+	}
+	if (!ParseNumber(Words[3], Value))
+	{
+		OutReason = FString::Printf(TEXT("'%s' is not an axis value"), *FReader::Quote(Words[3]));
+		return false;
+	}
+	Event.Kind = FSessionEvent::EKind::Axis;
+	Event.Value = static_cast<float>(Value);
+	return true;
+}
+
+// "touch begin|end <finger 1-10> <x> <y>"
+bool ParseTouch(const FWords& Words, FSessionEvent& Event, FString& OutReason)
+{
+	double Finger = 0.0, X = 0.0, Y = 0.0;
+	if (!ParseNumber(Words[3], Finger) || Finger != std::floor(Finger) || Finger < 1 || Finger > 10)
+	{
+		OutReason = FString::Printf(TEXT("'%s' is not a finger from 1 to 10"), *FReader::Quote(Words[3]));
+		return false;
+	}
+	if (!ParseNumber(Words[4], X) || !ParseNumber(Words[5], Y))
+	{
+		OutReason = TEXT("a touch needs a place: <x> <y>");
+		return false;
+	}
+	Event.Kind = Words[2] == "begin" ? FSessionEvent::EKind::TouchBegin : FSessionEvent::EKind::TouchEnd;
+	Event.Finger = static_cast<ETouchIndex::Type>(static_cast<int32>(Finger) - 1);
+	Event.Location = FVector(static_cast<float>(X), static_cast<float>(Y), 0.f);
+	return true;
+}
+
+// "hitch <seconds>"
+bool ParseHitch(const FWords& Words, FSessionEvent& Event, FString& OutReason)
+{
+	double Seconds = 0.0;
+	if (!ParseNumber(Words[2], Seconds) || Seconds <= 0.0 || Seconds > 10.0)
+	{
+		OutReason = TEXT("a hitch lasts more than 0 and at most 10 seconds");
+		return false;
+	}
+	Event.Kind = FSessionEvent::EKind::Hitch;
+	Event.Value = static_cast<float>(Seconds);
+	return true;
+}
+
+// The events written as one word.
+bool ParseCommand(std::string_view Name, FSessionEvent::EKind& OutKind)
+{
+	static constexpr std::pair<std::string_view, FSessionEvent::EKind> Commands[] = {
+		{"pause", FSessionEvent::EKind::Pause},
+		{"resume", FSessionEvent::EKind::Resume},
+		{"unpossess", FSessionEvent::EKind::UnPossess},
+		{"possess", FSessionEvent::EKind::Possess},
+		{"end", FSessionEvent::EKind::End},
+	};
+	for (const auto& [Command, Kind] : Commands)
+	{
+		if (Name == Command)
+		{
+			OutKind = Kind;
+			return true;
+		}
+	}
+	return false;
+}
+
+// The event as written, for the trace: its words after the time, one space between them.
+FString WrittenText(const FWords& Words)
+{
+	std::string Written;
+	for (SIZE_T I = 1; I < Words.size(); ++I)
+	{
+		Written.append(I > 1 ? " " : "").append(Words[I]);
+	}
+	return FString::FromUtf8(Written);
+}
+
+// The words after the time: the event, its arguments checked, and its text for the trace.
+bool ParseEvent(const FWords& Words, FSessionEvent& Event, FString& OutReason)
+{
+	const std::string_view Name = Words[1];
+	const SIZE_T Args = Words.size() - 2;
+	bool bParsed = false;
+	if ((Name == "press" || Name == "release") && Args == 1)
+	{
+		Event.Kind = Name == "press" ? FSessionEvent::EKind::Press : FSessionEvent::EKind::Release;
+		bParsed = ParseKey(Words[2], Event, OutReason);
+	}
+	else if (Name == "axis" && Args == 2)
+	{
+		bParsed = ParseAxis(Words, Event, OutReason);
+	}
+	else if (Name == "touch" && Args == 4 && (Words[2] == "begin" || Words[2] == "end"))
+	{
+		bParsed = ParseTouch(Words, Event, OutReason);
+	}
+	else if (Name == "hitch" && Args == 1)
+	{
+		bParsed = ParseHitch(Words, Event, OutReason);
+	}
+	else if (Args == 0 && ParseCommand(Name, Event.Kind))
+	{
+		bParsed = true;
+	}
+	else
+	{
+		OutReason = FString::Printf(TEXT("unknown event '%s' or wrong arguments"), *FReader::Quote(Name));
+	}
+	if (bParsed)
+	{
+		Event.Text = WrittenText(Words);
+	}
+	return bParsed;
+}
 }
 
 bool FPlaySession::Load(const FString& File, FString& OutError)
@@ -29,102 +185,20 @@ bool FPlaySession::Parse(const FString& File, const std::string& Text, FString& 
 {
 	Events.clear();
 	FReader Reader(File, Text);
-	double LastTime = 0.0;
-	auto Fail = [&](const FString& Reason) {
-		Events.clear();
-		return Reader.Fail(Reason, OutError);
-	};
 	while (Reader.NextLine())
 	{
-		const std::vector<std::string_view> Words = FReader::SplitWords(FReader::StripComment(Reader.GetLine()));
+		const FWords Words = FReader::SplitWords(FReader::StripComment(Reader.GetLine()));
 		if (Words.empty())
 		{
 			continue;
 		}
 		FSessionEvent Event;
-		if (!ParseNumber(Words[0], Event.Time) || Event.Time < 0.0 || Event.Time > MaxSessionTime)
+		FString Reason;
+		if (!ParseTime(Words, Events.empty() ? 0.0 : Events.back().Time, Event, Reason) || !ParseEvent(Words, Event, Reason))
 		{
-			return Fail(FString::Printf(TEXT("'%s' is not a time in seconds from 0 to %.0f"), *FReader::Quote(Words[0]), MaxSessionTime));
+			Events.clear();
+			return Reader.Fail(Reason, OutError);
 		}
-		if (Event.Time < LastTime)
-		{
-			return Fail(TEXT("events must come in the order of their times"));
-		}
-		if (Words.size() < 2)
-		{
-			return Fail(TEXT("a time needs an event"));
-		}
-		const std::string_view Name = Words[1];
-		const SIZE_T Args = Words.size() - 2;
-		auto NeedKey = [&](SIZE_T At) {
-			Event.Key = FKey(FName(*FString::FromUtf8(Words[At])));
-			return EKeys::IsKnownKey(Event.Key.GetFName());
-		};
-		double Number = 0.0;
-		if ((Name == "press" || Name == "release") && Args == 1)
-		{
-			if (!NeedKey(2))
-			{
-				return Fail(FString::Printf(TEXT("unknown key '%s'"), *FReader::Quote(Words[2])));
-			}
-			Event.Kind = Name == "press" ? FSessionEvent::EKind::Press : FSessionEvent::EKind::Release;
-		}
-		else if (Name == "axis" && Args == 2)
-		{
-			if (!NeedKey(2))
-			{
-				return Fail(FString::Printf(TEXT("unknown key '%s'"), *FReader::Quote(Words[2])));
-			}
-			if (!ParseNumber(Words[3], Number))
-			{
-				return Fail(FString::Printf(TEXT("'%s' is not an axis value"), *FReader::Quote(Words[3])));
-			}
-			Event.Kind = FSessionEvent::EKind::Axis;
-			Event.Value = static_cast<float>(Number);
-		}
-		else if (Name == "touch" && Args == 4 && (Words[2] == "begin" || Words[2] == "end"))
-		{
-			double Finger = 0.0, X = 0.0, Y = 0.0;
-			if (!ParseNumber(Words[3], Finger) || Finger != std::floor(Finger) || Finger < 1 || Finger > 10)
-			{
-				return Fail(FString::Printf(TEXT("'%s' is not a finger from 1 to 10"), *FReader::Quote(Words[3])));
-			}
-			if (!ParseNumber(Words[4], X) || !ParseNumber(Words[5], Y))
-			{
-				return Fail(TEXT("a touch needs a place: <x> <y>"));
-			}
-			Event.Kind = Words[2] == "begin" ? FSessionEvent::EKind::TouchBegin : FSessionEvent::EKind::TouchEnd;
-			Event.Finger = static_cast<ETouchIndex::Type>(static_cast<int32>(Finger) - 1);
-			Event.Location = FVector(static_cast<float>(X), static_cast<float>(Y), 0.f);
-		}
-		else if (Name == "hitch" && Args == 1)
-		{
-			if (!ParseNumber(Words[2], Number) || Number <= 0.0 || Number > 10.0)
-			{
-				return Fail(TEXT("a hitch lasts more than 0 and at most 10 seconds"));
-			}
-			Event.Kind = FSessionEvent::EKind::Hitch;
-			Event.Value = static_cast<float>(Number);
-		}
-		else if (Args == 0 && (Name == "pause" || Name == "resume" || Name == "unpossess" || Name == "possess" || Name == "end"))
-		{
-			Event.Kind = Name == "pause" ? FSessionEvent::EKind::Pause
-				: Name == "resume"       ? FSessionEvent::EKind::Resume
-				: Name == "unpossess"    ? FSessionEvent::EKind::UnPossess
-				: Name == "possess"      ? FSessionEvent::EKind::Possess
-										 : FSessionEvent::EKind::End;
-		}
-		else
-		{
-			return Fail(FString::Printf(TEXT("unknown event '%s' or wrong arguments"), *FReader::Quote(Name)));
-		}
-		std::string Written;
-		for (SIZE_T I = 1; I < Words.size(); ++I)
-		{
-			Written.append(I > 1 ? " " : "").append(Words[I]);
-		}
-		Event.Text = FString::FromUtf8(Written);
-		LastTime = Event.Time;
 		Events.push_back(Event);
 	}
 	return true;
@@ -140,45 +214,4 @@ double FPlaySession::GetEndTime() const
 		}
 	}
 	return Events.empty() ? 1.0 : Events.back().Time + 1.0;
-}
-
-bool FMapDescription::Load(const FString& File, FString& OutError)
-{
-	std::string Text;
-	return FFileHelper::LoadFileToString(File, Text, OutError) && Parse(File, Text, OutError);
-}
-
-bool FMapDescription::Parse(const FString& File, const std::string& Text, FString& OutError)
-{
-	PlayerStarts.clear();
-	FReader Reader(File, Text);
-	while (Reader.NextLine())
-	{
-		const std::vector<std::string_view> Words = FReader::SplitWords(FReader::StripComment(Reader.GetLine()));
-		if (Words.empty())
-		{
-			continue;
-		}
-		double Values[4] = {};
-		bool bOk = Words[0] == "PlayerStart" && Words.size() == 5;
-		for (SIZE_T I = 0; bOk && I < 4; ++I)
-		{
-			bOk = ParseNumber(Words[I + 1], Values[I]);
-		}
-		if (!bOk)
-		{
-			PlayerStarts.clear();
-			return Reader.Fail(TEXT("expected 'PlayerStart <x> <y> <z> <yaw>'"), OutError);
-		}
-		for (SIZE_T I = 0; I < 3; ++I)
-		{
-			if (std::abs(Values[I]) > WorldBound)
-			{
-				PlayerStarts.clear();
-				return Reader.Fail(FString::Printf(TEXT("a player start must lie within %.0f cm of the origin on each axis"), WorldBound), OutError);
-			}
-		}
-		PlayerStarts.push_back({FVector(static_cast<float>(Values[0]), static_cast<float>(Values[1]), static_cast<float>(Values[2])), static_cast<float>(Values[3])});
-	}
-	return true;
 }

@@ -1,9 +1,12 @@
 // The executable's engine loop: boot (the project's modules, then the object system's start-up
-// passes and the start-up error dialog), load the default map with the project's game mode, log in
-// and start the local player, run frames at a fixed step fed by a play session, and shut down.
+// passes and the start-up error dialog), load the default map with the game mode the project's
+// settings name (else the engine's game-mode base), log in and start the local player, run frames at
+// a fixed step fed by a play session, and shut down.
 #pragma once
 
 #include "CoreMinimal.h"
+#include "EngineOptions.h"
+#include "MapDescription.h"
 #include "PlaySession.h"
 
 #include <memory>
@@ -12,29 +15,6 @@
 class UWorld;
 class APlayerController;
 class FPackagedContent;
-
-struct FEngineOptions
-{
-	// -help or -h: print the options and exit.
-	bool bHelp = false;
-	bool bUnattended = false;
-	// -quiet: no engine log on the console; the trace and the summary still print.
-	bool bQuiet = false;
-	// A project named on the command line; only a game-agnostic executable takes it.
-	FString Project;
-	// The packaged content folder (-content=<folder>); empty: "Content" beside the executable.
-	FString ContentFolder;
-	// -nocontent: run without packaged content.
-	bool bNoContent = false;
-	// -session=<file>; empty: the content's default session.
-	FString SessionFile;
-	// -frames=<n>; 0: until the session ends.
-	int32 Frames = 0;
-	// -step=<seconds> of every frame.
-	double Step = 1.0 / 60.0;
-	// -trace=<n>: a trace line every n frames (0: only at events), and at every event.
-	int32 TraceEvery = 30;
-};
 
 class FEngineLoop
 {
@@ -54,12 +34,12 @@ public:
 	// Reads the project's settings, input, map and session; false with a message naming the file
 	// and line of the first problem. Nothing is played before all of it has been read.
 	bool LoadGame(FString& OutError);
-	// Makes the world, the game mode and the local player, and plays the session.
+	// Makes the world, the game mode and the local player, and plays the session: each frame feeds
+	// the frame's events to the player and ticks the world, and the trace writer reports it.
 	void Play();
 	void Exit();
 
 private:
-	void Trace(int64 Frame, double Time, const FString& Events) const;
 	// Feeds one session event to the player; a hitch sets this frame's step.
 	void ApplyEvent(const FSessionEvent& Event, class APawn* Pawn, double& InOutStep);
 
