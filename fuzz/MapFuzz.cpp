@@ -1,5 +1,5 @@
 // The map reader over arbitrary text.
-#include "PlaySession.h"
+#include "MapDescription.h"
 
 #include <cstddef>
 #include <cstdint>
