@@ -8,8 +8,8 @@
 
 // Properties.
 
-FProperty::FProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, int32 InElementSize)
-	: Owner(InOwner), NamePrivate(InName), FlagsPrivate(InObjectFlags), Offset(InOffset), PropertyFlags(InFlags), ArrayDim(InArrayDim), ElementSize(InElementSize)
+FProperty::FProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim)
+	: Owner(InOwner), NamePrivate(InName), FlagsPrivate(InObjectFlags), Offset(InOffset), PropertyFlags(InFlags), ArrayDim(InArrayDim)
 {
 }
 
@@ -20,12 +20,12 @@ constexpr EPropertyFlags PlainValueFlags = CPF_ZeroConstructor | CPF_IsPlainOldD
 }
 
 FFloatProperty::FFloatProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim)
-	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags | PlainValueFlags, InArrayDim, sizeof(float))
+	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags | PlainValueFlags, InArrayDim)
 {
 }
 
 FObjectProperty::FObjectProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, UClass* InPropertyClass)
-	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags | PlainValueFlags, InArrayDim, sizeof(UObject*)), PropertyClass(InPropertyClass)
+	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags | PlainValueFlags, InArrayDim), PropertyClass(InPropertyClass)
 {
 }
 
