@@ -1,10 +1,5 @@
 #include "Misc/FeedbackContext.h"
 
-#include <atomic>
-#include <cstdio>
-
-DEFINE_LOG_CATEGORY_STATIC(LogSlate, Log, All);
-
 void FFeedbackContext::Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const TCHAR* Category)
 {
 	{
@@ -21,24 +16,4 @@ std::vector<FString> FFeedbackContext::GetErrors() const
 {
 	std::lock_guard Lock(Mutex);
 	return Errors;
-}
-
-void FMessageDialog::Open(const FString& Message)
-{
-	ENGINE_LOG(LogSlate, Display, TEXT("Message dialog:\n%s"), *Message);
-}
-
-namespace
-{
-std::atomic<bool> GIsUnattended{false};
-}
-
-bool FAppState::IsUnattended()
-{
-	return GIsUnattended.load();
-}
-
-void FAppState::SetUnattended(bool bUnattended)
-{
-	GIsUnattended = bUnattended;
 }
