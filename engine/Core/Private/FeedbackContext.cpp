@@ -1,5 +1,7 @@
 #include "Misc/FeedbackContext.h"
 
+#include "Misc/OutputDeviceRedirector.h"
+
 void FFeedbackContext::Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const TCHAR* Category)
 {
 	{

@@ -9,4 +9,5 @@
 #include "Math/Rotator.h"
 #include "Math/RotationMatrix.h"
 #include "Logging/LogMacros.h"
+#include "Misc/AssertionMacros.h"
 #include "Delegates/Delegate.h"

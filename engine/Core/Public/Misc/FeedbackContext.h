@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Logging/LogMacros.h"
+#include "Misc/OutputDevice.h"
 
 #include <mutex>
 #include <vector>
