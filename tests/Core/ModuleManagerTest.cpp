@@ -1,5 +1,6 @@
 #include "HAL/EngineMemory.h"
 #include "Modules/ModuleDescriptor.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "Modules/ModuleManager.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "HAL/PlatformMisc.h"
 #include "HAL/EngineMemory.h"
-#include "Misc/CoreGlobals.h"
+#include "Misc/Paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The game mode's default pawn class, looked up once per process from the packaged content.
 #include "ContentFixture.h"
 #include "Engine/World.h"
-#include "GameFramework/GameFrameworkClasses.h"
+#include "GameFramework/DefaultPawn.h"
+#include "GameFramework/PlayerController.h"
 #include "HAL/PlatformMisc.h"
 #include "UObject/ConstructorHelpers.h"
 #include "UObject/GCObject.h"

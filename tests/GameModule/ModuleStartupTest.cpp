@@ -2,6 +2,7 @@
 // first test looks at the state that static initialisation left.
 #include "HAL/PlatformMisc.h"
 #include "HAL/EngineMemory.h"
+#include "Misc/App.h"
 #include "Misc/CoreGlobals.h"
 #include "Modules/ModuleManager.h"
 

@@ -2,6 +2,7 @@
 // done and how much was asked for, and an exit code of its own, also when the console log is off.
 #include "HAL/EngineMemory.h"
 #include "Logging/LogMacros.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "Modules/ModuleManager.h"
 #include "PlayHarness.h"
 

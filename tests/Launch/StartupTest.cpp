@@ -3,6 +3,7 @@
 // whole start-up, from static initialisation on, comes in the engine's order.
 #include "HAL/PlatformMisc.h"
 #include "Logging/LogMacros.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "Misc/StartupRecord.h"
 #include "PlayHarness.h"
 

@@ -1,9 +1,6 @@
 #include "Misc/FeedbackContext.h"
 
-#include <atomic>
-#include <cstdio>
-
-DEFINE_LOG_CATEGORY_STATIC(LogSlate, Log, All);
+#include "Misc/OutputDeviceRedirector.h"
 
 void FFeedbackContext::Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const TCHAR* Category)
 {
@@ -21,24 +18,4 @@ std::vector<FString> FFeedbackContext::GetErrors() const
 {
 	std::lock_guard Lock(Mutex);
 	return Errors;
-}
-
-void FMessageDialog::Open(const FString& Message)
-{
-	ENGINE_LOG(LogSlate, Display, TEXT("Message dialog:\n%s"), *Message);
-}
-
-namespace
-{
-std::atomic<bool> GIsUnattended{false};
-}
-
-bool FAppState::IsUnattended()
-{
-	return GIsUnattended.load();
-}
-
-void FAppState::SetUnattended(bool bUnattended)
-{
-	GIsUnattended = bUnattended;
 }

@@ -42,8 +42,13 @@ bool FTextLineReader::NextLine()
 
 bool FTextLineReader::Fail(const FString& Reason, FString& OutError) const
 {
-	OutError = FString::Printf(TEXT("%s:%d: %s"), *File, LineNumber, *Reason);
+	OutError = Location(File, LineNumber) + Reason;
 	return false;
+}
+
+FString FTextLineReader::Location(const FString& File, int32 Line)
+{
+	return FString::Printf(TEXT("%s:%d: "), *File, Line);
 }
 
 std::vector<std::string_view> FTextLineReader::SplitWords(std::string_view Text)

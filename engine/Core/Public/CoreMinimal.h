@@ -7,5 +7,7 @@
 #include "UObject/NameTypes.h"
 #include "Math/Vector.h"
 #include "Math/Rotator.h"
+#include "Math/RotationMatrix.h"
 #include "Logging/LogMacros.h"
+#include "Misc/AssertionMacros.h"
 #include "Delegates/Delegate.h"

@@ -6,29 +6,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObjectInternal.h"
 
-// Properties.
-
-FProperty::FProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, int32 InElementSize)
-	: Owner(InOwner), NamePrivate(InName), FlagsPrivate(InObjectFlags), Offset(InOffset), PropertyFlags(InFlags), ArrayDim(InArrayDim), ElementSize(InElementSize)
-{
-}
-
-namespace
-{
-// What the kind of a float or object property implies.
-constexpr EPropertyFlags PlainValueFlags = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash;
-}
-
-FFloatProperty::FFloatProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim)
-	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags | PlainValueFlags, InArrayDim, sizeof(float))
-{
-}
-
-FObjectProperty::FObjectProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, UClass* InPropertyClass)
-	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags | PlainValueFlags, InArrayDim, sizeof(UObject*)), PropertyClass(InPropertyClass)
-{
-}
-
 // Structs.
 
 UStruct::~UStruct()

@@ -2,25 +2,19 @@
 
 #include "Engine/World.h"
 #include "GameFramework/Controller.h"
-#include "GameFramework/GameFrameworkClasses.h"
+#include "GameFramework/DefaultPawn.h"
+#include "GameFramework/GameSession.h"
+#include "GameFramework/GameStateBase.h"
+#include "GameFramework/HUD.h"
+#include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
+#include "GameFramework/PlayerStart.h"
+#include "GameFramework/PlayerState.h"
+#include "GameFramework/ServerStatReplicator.h"
+#include "GameFramework/SpectatorPawn.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogGameMode, Log, All);
-
-AInfo::AInfo(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
-{
-}
-
-ADefaultPawn::ADefaultPawn(const FObjectInitializer& ObjectInitializer) : APawn(ObjectInitializer)
-{
-	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
-}
-
-APlayerStart::APlayerStart(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
-{
-	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
-}
 
 AGameModeBase::AGameModeBase(const FObjectInitializer& ObjectInitializer) : AInfo(ObjectInitializer)
 {

@@ -131,7 +131,7 @@ bool FInputSettings::Load(const FConfigFile& Config, FString& OutError)
 			continue;
 		}
 		auto Fail = [&](const FString& Reason) {
-			OutError = FString::Printf(TEXT("%s:%d: %s"), *Config.GetFileName(), Entry.Line, *Reason);
+			OutError = FTextLineReader::Location(Config.GetFileName(), Entry.Line) + Reason;
 			return false;
 		};
 		std::vector<std::pair<FString, FString>> Fields;

@@ -3,7 +3,6 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
-#include "Kismet/GameplayStatics.h"
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -104,10 +103,4 @@ void UWorld::Tick(float DeltaSeconds)
 			}
 		}
 	}
-}
-
-float UGameplayStatics::GetWorldDeltaSeconds(const UObject* WorldContextObject)
-{
-	const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
-	return World ? World->GetDeltaSeconds() : 0.f;
 }

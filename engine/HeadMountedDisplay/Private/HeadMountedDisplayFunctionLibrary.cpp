@@ -1,19 +1,6 @@
 #include "HeadMountedDisplayFunctionLibrary.h"
 
-namespace
-{
-IXRTrackingSystem* GXRSystem = nullptr;
-}
-
-IXRTrackingSystem* GetXRTrackingSystem()
-{
-	return GXRSystem;
-}
-
-void SetXRTrackingSystem(IXRTrackingSystem* System)
-{
-	GXRSystem = System;
-}
+#include "IXRTrackingSystem.h"
 
 void UHeadMountedDisplayFunctionLibrary::ResetOrientationAndPosition(float Yaw, EOrientPositionSelector::Type Options)
 {

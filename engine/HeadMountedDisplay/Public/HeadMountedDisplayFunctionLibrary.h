@@ -14,20 +14,6 @@ enum Type : uint8
 };
 }
 
-// A device that tracks the head-mounted display.
-class IXRTrackingSystem
-{
-public:
-	virtual ~IXRTrackingSystem() = default;
-	virtual void ResetOrientation(float Yaw) = 0;
-	virtual void ResetPosition() = 0;
-	virtual void ResetOrientationAndPosition(float Yaw) = 0;
-};
-
-// The tracking system in use, or none.
-IXRTrackingSystem* GetXRTrackingSystem();
-void SetXRTrackingSystem(IXRTrackingSystem* System);
-
 class UHeadMountedDisplayFunctionLibrary
 {
 public:

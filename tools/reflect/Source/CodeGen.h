@@ -1,3 +1,6 @@
+// Writing the generated code: for each header its .generated.h (the bodies
+// that GENERATED_BODY expands to) and its .gen.cpp (the class and property
+// records and their registration), and the module's one initialisation unit.
 #pragma once
 
 #include "Model.h"

@@ -1,3 +1,4 @@
+// The checksum of a class declaration's text, as generated code records it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Problems found in the generator's inputs, each with its file and line, and
+// the one form in which they are reported.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// Writing generated files so that the build sees a change only where there is
+// one, and a reader never sees half a file.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The engine's class and property flags as the generator sets them, and how
+// generated code spells a class's flags.
 #pragma once
 
 #include <cstdint>

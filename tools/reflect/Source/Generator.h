@@ -1,3 +1,5 @@
+// The generator's run over one module: its options, and the run that reads the
+// headers and the dependency manifests and writes the generated code.
 #pragma once
 
 #include <iosfwd>

@@ -1,3 +1,5 @@
+// The tokens of a C++ header, as far as reading its reflection macros needs:
+// names, numbers, literals, punctuation and whole preprocessor lines.
 #pragma once
 
 #include <cstddef>

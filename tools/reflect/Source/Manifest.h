@@ -1,3 +1,5 @@
+// A module's manifest: one line for each reflected class (name, base, flags,
+// package), read by the modules that build on it.
 #pragma once
 
 #include "Diagnostics.h"

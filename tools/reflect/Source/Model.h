@@ -1,3 +1,5 @@
+// What the generator knows of a module: the classes and properties a header
+// declares with their specifiers, and the records of the classes it builds on.
 #pragma once
 
 #include <cstdint>

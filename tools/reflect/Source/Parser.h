@@ -1,3 +1,5 @@
+// Reading a header's reflected classes: the UCLASS and UPROPERTY macros, the
+// class's name and base, and the members they mark.
 #pragma once
 
 #include "Model.h"

@@ -1,3 +1,5 @@
+// Checking a module's classes as a whole, against each other and the classes
+// of the modules it builds on.
 #pragma once
 
 #include "Diagnostics.h"

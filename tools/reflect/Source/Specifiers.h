@@ -1,3 +1,5 @@
+// What the specifiers inside UCLASS(...) and UPROPERTY(...) mean: which are
+// known, which take a value, and the flags each sets.
 #pragma once
 
 #include "Model.h"

@@ -1,11 +1,8 @@
-// The platform layer: the build target's name, debugger output, the executable's folder and the
-// engine-exit flag.
+// The platform layer: the build target's name, debugger output and the engine-exit flag.
 #pragma once
 
 #include "CoreTypes.h"
 #include "Containers/EngineString.h"
-
-#include <vector>
 
 struct FPlatformMisc
 {
@@ -21,15 +18,9 @@ struct FPlatformMisc
 	static void ClearCapturedDebugOutput();
 };
 
-struct FPlatformProcess
-{
-	// The folder of the running executable, ending in '/'.
-	static FString BaseDir();
-	// The process's arguments after the program's name: on Windows from the UTF-16 command line
-	// (ArgV unused); elsewhere ArgV's bytes as file names (see FFileHelper::FromNativeName).
-	static std::vector<FString> GetCommandLineArguments(int ArgC, char** ArgV);
-};
-
 // Set once the engine has been asked to exit; never cleared.
 bool IsEngineExitRequested();
 void RequestEngineExit(const TCHAR* Reason);
+
+// The engine loop still finds FPlatformProcess through this header.
+#include "HAL/PlatformProcess.h"

@@ -1,22 +1,9 @@
-// Rotation as pitch (about Y), yaw (about Z) and roll (about X) in degrees, single precision; and
-// its rotation matrix, whose X, Y and Z axes are the rotated forward, right and up directions.
+// Rotation as pitch (about Y), yaw (about Z) and roll (about X) in degrees, single precision.
 #pragma once
 
 #include "CoreTypes.h"
-#include "Math/Vector.h"
 
 #include <cmath>
-
-namespace EAxis
-{
-enum Type
-{
-	None = 0,
-	X = 1,
-	Y = 2,
-	Z = 3,
-};
-}
 
 struct FRotator
 {
@@ -27,7 +14,6 @@ struct FRotator
 	constexpr FRotator() = default;
 	constexpr FRotator(float InPitch, float InYaw, float InRoll) : Pitch(InPitch), Yaw(InYaw), Roll(InRoll) {}
 
-	static constexpr FRotator ZeroRotator() { return FRotator(); }
 	constexpr FRotator operator+(const FRotator& R) const { return FRotator(Pitch + R.Pitch, Yaw + R.Yaw, Roll + R.Roll); }
 	constexpr bool operator==(const FRotator& R) const { return Pitch == R.Pitch && Yaw == R.Yaw && Roll == R.Roll; }
 	bool ContainsNaN() const { return !std::isfinite(Pitch) || !std::isfinite(Yaw) || !std::isfinite(Roll); }
@@ -44,19 +30,4 @@ struct FRotator
 		Angle = ClampAxis(Angle);
 		return Angle > 180.f ? Angle - 360.f : Angle;
 	}
-};
-
-// The rotation matrix of a rotator; only what turning directions needs.
-class FRotationMatrix
-{
-public:
-	explicit FRotationMatrix(const FRotator& Rotation);
-	// The matrix's axis (X forward, Y right, Z up) as a unit vector; zero for EAxis::None.
-	FVector GetUnitAxis(EAxis::Type Axis) const;
-	FVector GetScaledAxis(EAxis::Type Axis) const;
-	// Rotates a vector from local to world space.
-	FVector TransformVector(const FVector& V) const;
-
-private:
-	float M[3][3]; // rows: X, Y and Z axes
 };

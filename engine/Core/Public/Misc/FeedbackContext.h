@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Logging/LogMacros.h"
+#include "Misc/OutputDevice.h"
 
 #include <mutex>
 #include <vector>
@@ -21,15 +22,6 @@ private:
 	std::vector<FString> Errors;
 };
 
-// Message dialogs. The stand-in is headless: a dialog is written to the console and the log.
-struct FMessageDialog
-{
-	static void Open(const FString& Message);
-};
-
-struct FAppState
-{
-	// Set by -unattended: nothing waits for a person, no dialog is shown.
-	static bool IsUnattended();
-	static void SetUnattended(bool bUnattended);
-};
+// The engine loop still finds the message dialog and the application state through this header.
+#include "Misc/AppState.h"
+#include "Misc/MessageDialog.h"

@@ -23,6 +23,8 @@ public:
 	const FString& GetFile() const { return File; }
 	// Sets OutError to "<file>:<line>: <Reason>" and returns false.
 	bool Fail(const FString& Reason, FString& OutError) const;
+	// "<File>:<Line>: ", the start of a failure found in a line read earlier.
+	static FString Location(const FString& File, int32 Line);
 
 	// The words of Text, split at spaces, tabs and the other ASCII blanks.
 	static std::vector<std::string_view> SplitWords(std::string_view Text);

@@ -17,8 +17,6 @@ public:
 	FDelegateHandle GetHandle() const override { return Handle; }
 	bool IsSafeToExecute() const override { return UserObject.IsValid(); }
 	void CreateCopy(TDelegate<RetType(ArgTypes...)>& Target) const override { Target.SetInstance(new TBaseUObjectMethodDelegateInstance(*this)); }
-	UserClass* GetUserObject() const { return UserObject.Get(); }
-	FMethodPtr GetMethodPtr() const { return MethodPtr; }
 
 	// Resolves the weak reference and calls the method; the caller has checked IsSafeToExecute.
 	RetType Execute(ArgTypes... Args) const override

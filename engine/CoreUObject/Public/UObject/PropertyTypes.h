@@ -9,7 +9,7 @@ class UStruct;
 class FProperty
 {
 public:
-	FProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, int32 InElementSize);
+	FProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim);
 	virtual ~FProperty() = default;
 
 	FName GetFName() const { return NamePrivate; }
@@ -19,7 +19,6 @@ public:
 	EObjectFlags GetFlags() const { return FlagsPrivate; }
 	int32 GetOffset() const { return Offset; }
 	int32 GetArrayDim() const { return ArrayDim; }
-	int32 GetElementSize() const { return ElementSize; }
 	UStruct* GetOwnerStruct() const { return Owner; }
 	// The property's value inside Container (an object of the owning class).
 	void* ContainerPtrToValuePtr(void* Container) const { return static_cast<uint8*>(Container) + Offset; }
@@ -37,7 +36,6 @@ private:
 	int32 Offset;
 	EPropertyFlags PropertyFlags;
 	int32 ArrayDim;
-	int32 ElementSize;
 };
 
 class FFloatProperty : public FProperty

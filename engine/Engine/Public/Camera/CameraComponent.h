@@ -12,7 +12,6 @@ class UCameraComponent : public USceneComponent
 public:
 	explicit UCameraComponent(const FObjectInitializer& ObjectInitializer);
 
-	float FieldOfView = 90.f;
 	bool bUsePawnControlRotation = true;
 
 	void TickComponent(float DeltaTime) override;

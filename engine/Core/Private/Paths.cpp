@@ -1,27 +1,10 @@
-#include "Misc/CoreGlobals.h"
+#include "Misc/Paths.h"
 
-#include "HAL/PlatformMisc.h"
+#include "HAL/PlatformProcess.h"
+#include "Misc/CoreGlobals.h"
 #include "Misc/FileHelper.h"
 
 #include <filesystem>
-
-bool FApp::SetProjectNameFromCommandLine(const FString& Name)
-{
-	if (!GIsGameAgnosticExe || Name.IsEmpty())
-	{
-		return false;
-	}
-	int32 I = 0;
-	for (; I < Name.Len() && I < 63; ++I)
-	{
-		GInternalProjectName[I] = Name[I];
-	}
-	for (; I < 64; ++I)
-	{
-		GInternalProjectName[I] = 0;
-	}
-	return true;
-}
 
 FString FPaths::ChooseEngineDir(const FString& BaseDir, const TCHAR* ForeignEngineDir)
 {

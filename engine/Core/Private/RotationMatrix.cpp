@@ -1,4 +1,4 @@
-#include "Math/Rotator.h"
+#include "Math/RotationMatrix.h"
 
 #include <numbers>
 

@@ -1,0 +1,16 @@
+// The running process: the executable's folder and the arguments it was given.
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/EngineString.h"
+
+#include <vector>
+
+struct FPlatformProcess
+{
+	// The folder of the running executable, ending in '/'.
+	static FString BaseDir();
+	// The process's arguments after the program's name: on Windows from the UTF-16 command line
+	// (ArgV unused); elsewhere ArgV's bytes as file names (see FFileHelper::FromNativeName).
+	static std::vector<FString> GetCommandLineArguments(int ArgC, char** ArgV);
+};

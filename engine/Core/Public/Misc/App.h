@@ -1,0 +1,13 @@
+// The running application: the project it serves.
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/EngineString.h"
+#include "Misc/CoreGlobals.h"
+
+struct FApp
+{
+	static const TCHAR* GetProjectName() { return GInternalProjectName; }
+	// Takes Name as the project's name when the executable is game-agnostic; returns whether it did.
+	static bool SetProjectNameFromCommandLine(const FString& Name);
+};

@@ -1,0 +1,5 @@
+#include "Components/CapsuleComponent.h"
+
+UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer) : USceneComponent(ObjectInitializer)
+{
+}

@@ -1,0 +1,5 @@
+#include "GameFramework/Info.h"
+
+AInfo::AInfo(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
+{
+}
