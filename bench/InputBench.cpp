@@ -29,6 +29,10 @@ constexpr float MouseDeltaY = -0.125f;
 // Frames run before measuring, so that the input's per-frame buffers and key states exist.
 constexpr int WarmUpFrames = 8;
 
+// The baselines read their inputs anew each iteration, as the engine reads its state. The inputs
+// are volatile: the compiler must store them and load them each time, where an optimisation
+// barrier on a freshly initialised local can let it drop the store and read stale stack.
+
 // A world with a local player controller whose input maps the project's names to keys, and the
 // player character possessed by it (so bound to its eleven inputs).
 struct FInputRig
@@ -124,24 +128,21 @@ void InputFrame_Baseline(benchmark::State& State)
 	struct FKeyValues
 	{
 		float W = 1.f, S = 0.f, D = 1.f, A = 0.f, RightX = StickX, RightY = StickY;
-	} Keys;
+	};
 	struct FScales
 	{
 		float W = 1.f, S = -1.f, D = 1.f, A = -1.f, MouseX = 1.f, RightX = 1.f, MouseY = 1.f, RightY = 1.f;
-	} Scales;
+	};
+	volatile FKeyValues Keys;
+	volatile FScales Scales;
+	volatile float MouseX = MouseDeltaX;
+	volatile float MouseY = MouseDeltaY;
 	const float BaseTurnRate = Rig.Character->BaseTurnRate;
 	const float BaseLookUpRate = Rig.Character->BaseLookUpRate;
 	const float YawScale = Rig.Player->InputYawScale;
 	const float PitchScale = Rig.Player->InputPitchScale;
 	FRotator View = Rig.Player->GetControlRotation();
 	Measure(State, [&] {
-		float MouseX = MouseDeltaX;
-		float MouseY = MouseDeltaY;
-		// As if read anew each frame.
-		benchmark::DoNotOptimize(Keys);
-		benchmark::DoNotOptimize(Scales);
-		benchmark::DoNotOptimize(MouseX);
-		benchmark::DoNotOptimize(MouseY);
 		const float Forward = Keys.W * Scales.W + Keys.S * Scales.S;
 		const float Right = Keys.D * Scales.D + Keys.A * Scales.A;
 		const float Turn = MouseX * Scales.MouseX;
@@ -198,12 +199,10 @@ void Move_Baseline(benchmark::State& State)
 {
 	FInputRig Rig;
 	const EAxis::Type Axis = static_cast<EAxis::Type>(State.range(0));
-	float Yaw = Rig.Player->GetControlRotation().Yaw;
-	float Value = MoveValue;
+	volatile float Yaw = Rig.Player->GetControlRotation().Yaw;
+	volatile float Value = MoveValue;
 	FVector Pending;
 	Measure(State, [&] {
-		benchmark::DoNotOptimize(Yaw);
-		benchmark::DoNotOptimize(Value);
 		const FRotator YawRotation(0.f, Yaw, 0.f);
 		Pending += FRotationMatrix(YawRotation).GetUnitAxis(Axis) * Value;
 		benchmark::DoNotOptimize(Pending);
@@ -238,10 +237,9 @@ void Rate_Baseline(benchmark::State& State)
 	const bool bTurn = State.range(0) == 0;
 	const float BaseRate = bTurn ? Rig.Character->BaseTurnRate : Rig.Character->BaseLookUpRate;
 	const float InputScale = bTurn ? Rig.Player->InputYawScale : Rig.Player->InputPitchScale;
-	float Value = RateValue;
+	volatile float Value = RateValue;
 	float Input = 0.f;
 	Measure(State, [&] {
-		benchmark::DoNotOptimize(Value);
 		Input += Value * BaseRate * Rig.World->GetDeltaSeconds() * InputScale;
 		benchmark::DoNotOptimize(Input);
 		Rig.Player->RotationInput = FRotator();

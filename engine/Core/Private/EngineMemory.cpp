@@ -1,6 +1,7 @@
 #include "HAL/EngineMemory.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #if defined(_WIN32)
 #include <malloc.h>
@@ -13,9 +14,28 @@ thread_local SIZE_T GThreadAllocationLimit = FMemory::NoLimit;
 // The value of the allocation count at which the next request fails.
 constexpr uint64 NoFailure = ~uint64(0);
 thread_local uint64 GThreadFailAtCount = NoFailure;
+
+// malloc's blocks are aligned for every fundamental type, so the default alignment needs no
+// aligned allocation (which costs more for the small blocks that most requests are).
+static_assert(FMemory::DEFAULT_ALIGNMENT <= alignof(std::max_align_t));
+
+void* SystemMalloc(SIZE_T Size, uint32 Alignment)
+{
+#if defined(_WIN32)
+	// _aligned_free must release every block, so every block comes from _aligned_malloc.
+	return _aligned_malloc(Size, std::max<SIZE_T>(Alignment == 0 ? FMemory::DEFAULT_ALIGNMENT : Alignment, sizeof(void*)));
+#else
+	if (Alignment <= FMemory::DEFAULT_ALIGNMENT)
+	{
+		return std::malloc(Size);
+	}
+	void* Result = nullptr;
+	return posix_memalign(&Result, std::max<SIZE_T>(Alignment, sizeof(void*)), Size) == 0 ? Result : nullptr;
+#endif
+}
 }
 
-void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
+void* FMemory::Malloc(SIZE_T Count, uint32 Alignment) noexcept
 {
 	if (Count > GThreadAllocationLimit)
 	{
@@ -26,17 +46,7 @@ void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 		GThreadFailAtCount = NoFailure;
 		return nullptr;
 	}
-	const SIZE_T Align = std::max<SIZE_T>(Alignment == 0 ? DEFAULT_ALIGNMENT : Alignment, sizeof(void*));
-	const SIZE_T Size = Count == 0 ? 1 : Count;
-#if defined(_WIN32)
-	void* Result = _aligned_malloc(Size, Align);
-#else
-	void* Result = nullptr;
-	if (posix_memalign(&Result, Align, Size) != 0)
-	{
-		Result = nullptr;
-	}
-#endif
+	void* Result = SystemMalloc(Count == 0 ? 1 : Count, Alignment);
 	if (Result)
 	{
 		++GThreadAllocations;
@@ -44,12 +54,9 @@ void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 	return Result;
 }
 
-void FMemory::Free(void* Original)
+void FMemory::Free(void* Original) noexcept
 {
-	if (!Original)
-	{
-		return;
-	}
+	// Both release nothing for null.
 #if defined(_WIN32)
 	_aligned_free(Original);
 #else

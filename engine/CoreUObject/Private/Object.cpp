@@ -9,6 +9,7 @@
 #include "UObjectInternal.h"
 
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 UObject::UObject() : UObject(FObjectInitializer::Get())
@@ -212,8 +213,13 @@ int32 FUObjectArray::AllocateIndex(UObject* Object)
 		checkf(Chunk < MaxChunks, TEXT("The object array is full (%d objects)"), Index);
 		if (!Chunks[Chunk].load(std::memory_order_relaxed))
 		{
-			Chunks[Chunk].store(new FUObjectItem[NumElementsPerChunk], std::memory_order_release);
+			// Raw storage: a slot is constructed when it is first handed out, so a new chunk costs
+			// nothing that grows with its size.
+			void* Storage = FMemory::Malloc(sizeof(FUObjectItem) * NumElementsPerChunk, alignof(FUObjectItem));
+			checkf(Storage, TEXT("Out of memory growing the object array (%d objects)"), Index);
+			Chunks[Chunk].store(static_cast<FUObjectItem*>(Storage), std::memory_order_release);
 		}
+		new (&Chunks[Chunk].load(std::memory_order_relaxed)[Index % NumElementsPerChunk]) FUObjectItem;
 	}
 	FUObjectItem& Item = Chunks[Index / NumElementsPerChunk].load(std::memory_order_relaxed)[Index % NumElementsPerChunk];
 	Item.Object = Object;

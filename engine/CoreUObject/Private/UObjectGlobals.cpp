@@ -307,11 +307,21 @@ struct FPendingClassRegistration
 	const TCHAR* PackageName;
 };
 
+// Class objects waiting for their package, in the order made. An entry placed early (a class
+// that needs its package before the pass reaches it) is marked done, not removed, so each entry
+// is visited once and looked up in constant time.
+struct FPendingClassRegistrations
+{
+	std::vector<FPendingClassRegistration> Queue;
+	std::unordered_map<UClass*, SIZE_T> Waiting;
+	SIZE_T Next = 0;
+};
+
 struct FCompiledInQueues
 {
 	std::vector<FFieldCompiledInInfo*> ClassInfos;
 	std::vector<FPendingConstruction> Constructions;
-	std::vector<FPendingClassRegistration> ClassRegistrations;
+	FPendingClassRegistrations ClassRegistrations;
 	FCompiledInState State;
 
 	// Made on first use: static initialisers of every module queue here before anything else runs.
@@ -326,26 +336,26 @@ struct FCompiledInQueues
 void DeferredRegisterClass(UClass* Class)
 {
 	auto& Pending = FCompiledInQueues::Get().ClassRegistrations;
-	for (SIZE_T I = 0; I < Pending.size(); ++I)
+	const auto Found = Pending.Waiting.find(Class);
+	if (Found == Pending.Waiting.end())
 	{
-		if (Pending[I].Class == Class)
-		{
-			const TCHAR* PackageName = Pending[I].PackageName;
-			Pending.erase(Pending.begin() + static_cast<std::ptrdiff_t>(I));
-			UClass* ClassClass = UClass::StaticClass();
-			UPackage* Package = CreatePackage(PackageName);
-			UObjectInternal::UnhashObject(Class);
-			Class->ClassPrivate = ClassClass;
-			Class->OuterPrivate = Package;
-			UObjectInternal::HashObject(Class);
-			return;
-		}
+		return;
 	}
+	const TCHAR* PackageName = Pending.Queue[Found->second].PackageName;
+	Pending.Waiting.erase(Found);
+	UClass* ClassClass = UClass::StaticClass();
+	UPackage* Package = CreatePackage(PackageName);
+	UObjectInternal::UnhashObject(Class);
+	Class->ClassPrivate = ClassClass;
+	Class->OuterPrivate = Package;
+	UObjectInternal::HashObject(Class);
 }
 
 void UObjectInternal::QueueClassRegistration(UClass* Class, const TCHAR* PackageName)
 {
-	FCompiledInQueues::Get().ClassRegistrations.push_back({Class, PackageName});
+	auto& Pending = FCompiledInQueues::Get().ClassRegistrations;
+	Pending.Waiting.emplace(Class, Pending.Queue.size());
+	Pending.Queue.push_back({Class, PackageName});
 }
 
 void UObjectInternal::EnsureClassRegistered(UClass* Class)
@@ -356,10 +366,13 @@ void UObjectInternal::EnsureClassRegistered(UClass* Class)
 void UObjectInternal::ProcessPendingClassRegistrations()
 {
 	auto& Pending = FCompiledInQueues::Get().ClassRegistrations;
-	while (!Pending.empty())
+	// By index: placing a class may make more class objects, which queue behind it.
+	while (Pending.Next < Pending.Queue.size())
 	{
-		DeferredRegisterClass(Pending.front().Class);
+		DeferredRegisterClass(Pending.Queue[Pending.Next++].Class);
 	}
+	Pending.Queue.clear();
+	Pending.Next = 0;
 }
 
 void UClassCompiledInDefer(FFieldCompiledInInfo* ClassInfo, const TCHAR* Name, SIZE_T ClassSize, uint32 Crc)

@@ -25,9 +25,9 @@ struct FMemory
 
 	// Returns a block of Count bytes aligned to Alignment (0: the default), or null when the calling
 	// thread has asked for failures or the system has no memory. A zero-size request gets a block too.
-	static void* Malloc(SIZE_T Count, uint32 Alignment = 0);
+	static void* Malloc(SIZE_T Count, uint32 Alignment = 0) noexcept;
 	// Returns a block from Malloc; null does nothing.
-	static void Free(void* Original);
+	static void Free(void* Original) noexcept;
 
 	// Blocks handed out to the calling thread so far.
 	static uint64 GetThreadAllocationCount();

@@ -43,7 +43,8 @@ public:
 	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
 	// The frame's length; Tick sets it.
 	float DeltaTimeSeconds = 0.f;
-	float GetTimeSeconds() const { return TimeSeconds; }
+	// Seconds played, paused frames not counted.
+	double GetTimeSeconds() const { return TimeSeconds; }
 
 	bool IsPaused() const { return bPaused; }
 	void SetPaused(bool bNewPaused) { bPaused = bNewPaused; }
@@ -54,6 +55,7 @@ public:
 private:
 	std::vector<AActor*> Actors;
 	AGameModeBase* AuthorityGameMode = nullptr;
-	float TimeSeconds = 0.f;
+	// Double precision holds the sum of float frame times exactly for days of play.
+	double TimeSeconds = 0.0;
 	bool bPaused = false;
 };
