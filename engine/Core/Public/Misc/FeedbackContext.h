@@ -21,7 +21,3 @@ private:
 	mutable std::mutex Mutex;
 	std::vector<FString> Errors;
 };
-
-// The engine loop still finds the message dialog and the application state through this header.
-#include "Misc/AppState.h"
-#include "Misc/MessageDialog.h"
