@@ -2,7 +2,8 @@
 // default objects) for the user, and passes every line on to the log.
 #pragma once
 
-#include "Logging/LogMacros.h"
+#include "CoreTypes.h"
+#include "Containers/EngineString.h"
 #include "Misc/OutputDevice.h"
 
 #include <mutex>
