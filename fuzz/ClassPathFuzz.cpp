@@ -6,6 +6,7 @@
 #include "ContentFixture.h"
 #include "GameFramework/Pawn.h"
 #include "HAL/PlatformMisc.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "TestActors.h"
 #include "UObject/Package.h"
 

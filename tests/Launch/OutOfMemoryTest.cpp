@@ -1,7 +1,6 @@
 // Running out of memory at any point of start-up ends in one line on stderr that says what was being
 // done and how much was asked for, and an exit code of its own, also when the console log is off.
 #include "HAL/EngineMemory.h"
-#include "Logging/LogMacros.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Modules/ModuleManager.h"
 #include "PlayHarness.h"

@@ -1,6 +1,6 @@
 // End-to-end plays of the game's executable loop: scripted sessions with the game's content,
 // checked through the trace every frame.
-#include "Logging/LogMacros.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "PlayHarness.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // is reported once, the start-up dialog shows it to a present user, and the engine's pawn plays. The
 // whole start-up, from static initialisation on, comes in the engine's order.
 #include "HAL/PlatformMisc.h"
-#include "Logging/LogMacros.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/StartupRecord.h"
 #include "PlayHarness.h"

@@ -1,6 +1,6 @@
 #include "LaunchEngineLoop.h"
 
-#include "HAL/PlatformMisc.h"
+#include "HAL/PlatformProcess.h"
 
 #include <cstdio>
 #include <new>

@@ -2,28 +2,31 @@
 
 #include "Engine/PackagedContent.h"
 #include "Engine/World.h"
-#include "GameFramework/GameFrameworkClasses.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/InputSettings.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
+#include "GameFramework/PlayerStart.h"
 #include "HAL/EngineMemory.h"
 #include "HAL/PlatformMisc.h"
+#include "HAL/PlatformProcess.h"
+#include "Misc/App.h"
+#include "Misc/AppState.h"
 #include "Misc/ConfigFile.h"
-#include "Misc/CoreGlobals.h"
 #include "Misc/FeedbackContext.h"
 #include "Misc/FileHelper.h"
-#include "Misc/TextLineReader.h"
+#include "Misc/MessageDialog.h"
+#include "Misc/OutputDeviceRedirector.h"
+#include "Misc/Paths.h"
 #include "Misc/StartupRecord.h"
+#include "Misc/TextLineReader.h"
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
 #include "TraceWriter.h"
 #include "UObject/ConstructorHelpers.h"
-#include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -217,13 +220,13 @@ bool FEngineLoop::LoadGame(FString& OutError)
 			if (const FConfigValue* Mode = Maps->Find(TEXT("GlobalDefaultGameMode")))
 			{
 				Settings->GameModeName = Mode->Value;
-				Settings->GameModeOrigin = FString::Printf(TEXT("%s:%d: "), *Engine.GetFileName(), Mode->Line);
+				Settings->GameModeOrigin = FTextLineReader::Location(Engine.GetFileName(), Mode->Line);
 			}
 			if (const FConfigValue* MapName = Maps->Find(TEXT("GameDefaultMap")))
 			{
 				if (!FPackagedContent::IsContentPath(MapName->Value))
 				{
-					OutError = FString::Printf(TEXT("%s:%d: the default map must be a content path (/Game/...) inside the content"), *Engine.GetFileName(), MapName->Line);
+					OutError = FTextLineReader::Location(Engine.GetFileName(), MapName->Line) + TEXT("the default map must be a content path (/Game/...) inside the content");
 					return false;
 				}
 				Settings->MapName = MapName->Value;

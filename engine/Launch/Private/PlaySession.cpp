@@ -12,18 +12,13 @@ namespace
 using FReader = FTextLineReader;
 using FWords = std::vector<std::string_view>;
 
-bool ParseNumber(std::string_view Word, double& Out)
-{
-	return FReader::ParseNumber(Word, Out);
-}
-
 // Sessions last at most a day.
 constexpr double MaxSessionTime = 24.0 * 60.0 * 60.0;
 
 // A line's time: a number of seconds in the session, not before the last event's, with an event after it.
 bool ParseTime(const FWords& Words, double LastTime, FSessionEvent& Event, FString& OutReason)
 {
-	if (!ParseNumber(Words[0], Event.Time) || Event.Time < 0.0 || Event.Time > MaxSessionTime)
+	if (!FReader::ParseNumber(Words[0], Event.Time) || Event.Time < 0.0 || Event.Time > MaxSessionTime)
 	{
 		OutReason = FString::Printf(TEXT("'%s' is not a time in seconds from 0 to %.0f"), *FReader::Quote(Words[0]), MaxSessionTime);
 		return false;
@@ -60,7 +55,7 @@ bool ParseAxis(const FWords& Words, FSessionEvent& Event, FString& OutReason)
 	{
 		return false;
 	}
-	if (!ParseNumber(Words[3], Value))
+	if (!FReader::ParseNumber(Words[3], Value))
 	{
 		OutReason = FString::Printf(TEXT("'%s' is not an axis value"), *FReader::Quote(Words[3]));
 		return false;
@@ -74,12 +69,12 @@ bool ParseAxis(const FWords& Words, FSessionEvent& Event, FString& OutReason)
 bool ParseTouch(const FWords& Words, FSessionEvent& Event, FString& OutReason)
 {
 	double Finger = 0.0, X = 0.0, Y = 0.0;
-	if (!ParseNumber(Words[3], Finger) || Finger != std::floor(Finger) || Finger < 1 || Finger > 10)
+	if (!FReader::ParseNumber(Words[3], Finger) || Finger != std::floor(Finger) || Finger < 1 || Finger > 10)
 	{
 		OutReason = FString::Printf(TEXT("'%s' is not a finger from 1 to 10"), *FReader::Quote(Words[3]));
 		return false;
 	}
-	if (!ParseNumber(Words[4], X) || !ParseNumber(Words[5], Y))
+	if (!FReader::ParseNumber(Words[4], X) || !FReader::ParseNumber(Words[5], Y))
 	{
 		OutReason = TEXT("a touch needs a place: <x> <y>");
 		return false;
@@ -94,7 +89,7 @@ bool ParseTouch(const FWords& Words, FSessionEvent& Event, FString& OutReason)
 bool ParseHitch(const FWords& Words, FSessionEvent& Event, FString& OutReason)
 {
 	double Seconds = 0.0;
-	if (!ParseNumber(Words[2], Seconds) || Seconds <= 0.0 || Seconds > 10.0)
+	if (!FReader::ParseNumber(Words[2], Seconds) || Seconds <= 0.0 || Seconds > 10.0)
 	{
 		OutReason = TEXT("a hitch lasts more than 0 and at most 10 seconds");
 		return false;

@@ -21,6 +21,3 @@ struct FPlatformMisc
 // Set once the engine has been asked to exit; never cleared.
 bool IsEngineExitRequested();
 void RequestEngineExit(const TCHAR* Reason);
-
-// The engine loop still finds FPlatformProcess through this header.
-#include "HAL/PlatformProcess.h"

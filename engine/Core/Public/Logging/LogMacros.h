@@ -24,6 +24,3 @@ struct FMsg
 
 #define ENGINE_LOG(CategoryName, Verbosity, Format, ...) \
 	FMsg::Logf(CategoryName, ELogVerbosity::Verbosity, Format __VA_OPT__(, ) __VA_ARGS__)
-
-// The engine loop still finds GLog through this header.
-#include "Misc/OutputDeviceRedirector.h"

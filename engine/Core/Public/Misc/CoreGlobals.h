@@ -10,7 +10,3 @@ extern TCHAR GInternalProjectName[64];
 extern const TCHAR* GForeignEngineDir;
 // False: the executable serves the project above and ignores a project named on the command line.
 extern bool GIsGameAgnosticExe;
-
-// The engine loop still finds FApp and FPaths through this header.
-#include "Misc/App.h"
-#include "Misc/Paths.h"

@@ -2,7 +2,8 @@
 // default objects) for the user, and passes every line on to the log.
 #pragma once
 
-#include "Logging/LogMacros.h"
+#include "CoreTypes.h"
+#include "Containers/EngineString.h"
 #include "Misc/OutputDevice.h"
 
 #include <mutex>
@@ -21,7 +22,3 @@ private:
 	mutable std::mutex Mutex;
 	std::vector<FString> Errors;
 };
-
-// The engine loop still finds the message dialog and the application state through this header.
-#include "Misc/AppState.h"
-#include "Misc/MessageDialog.h"
