@@ -1,7 +1,7 @@
 // Starts the object system as the executable does and prints how long that took, in nanoseconds,
 // as its only output. The start-up benchmark runs it as a child process: start-up happens once
 // per process.
-#include "Logging/LogMacros.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <chrono>

@@ -37,13 +37,13 @@ void* SystemMalloc(SIZE_T Size, uint32 Alignment)
 
 void* FMemory::Malloc(SIZE_T Count, uint32 Alignment) noexcept
 {
-	if (Count > GThreadAllocationLimit)
+	// One branch for both ways a test makes requests fail, off the common path.
+	if ((Count > GThreadAllocationLimit) | (GThreadAllocations == GThreadFailAtCount)) [[unlikely]]
 	{
-		return nullptr;
-	}
-	if (GThreadAllocations == GThreadFailAtCount)
-	{
-		GThreadFailAtCount = NoFailure;
+		if (GThreadAllocations == GThreadFailAtCount)
+		{
+			GThreadFailAtCount = NoFailure;
+		}
 		return nullptr;
 	}
 	void* Result = SystemMalloc(Count == 0 ? 1 : Count, Alignment);
@@ -52,6 +52,15 @@ void* FMemory::Malloc(SIZE_T Count, uint32 Alignment) noexcept
 		++GThreadAllocations;
 	}
 	return Result;
+}
+
+void* FMemory::MallocOrFail(SIZE_T Count, uint32 Alignment)
+{
+	if (void* Result = Malloc(Count, Alignment))
+	{
+		return Result;
+	}
+	OnOutOfMemory(Count, Alignment);
 }
 
 void FMemory::Free(void* Original) noexcept

@@ -26,6 +26,8 @@ struct FMemory
 	// Returns a block of Count bytes aligned to Alignment (0: the default), or null when the calling
 	// thread has asked for failures or the system has no memory. A zero-size request gets a block too.
 	static void* Malloc(SIZE_T Count, uint32 Alignment = 0) noexcept;
+	// Malloc for a request that must be met: throws FOutOfMemory where Malloc would return null.
+	static void* MallocOrFail(SIZE_T Count, uint32 Alignment = 0);
 	// Returns a block from Malloc; null does nothing.
 	static void Free(void* Original) noexcept;
 

@@ -26,12 +26,12 @@ struct FTargetNameRegistration
 // throwing form reports a failed allocation through the engine's out-of-memory handler, which throws
 // (a std::bad_alloc, as the language requires); the nothrow forms return null.
 #define REPLACEMENT_OPERATOR_NEW_AND_DELETE \
-	void* operator new(std::size_t Size) { if (void* P = FMemory::Malloc(Size)) return P; FMemory::OnOutOfMemory(Size, 0); } \
-	void* operator new[](std::size_t Size) { if (void* P = FMemory::Malloc(Size)) return P; FMemory::OnOutOfMemory(Size, 0); } \
+	void* operator new(std::size_t Size) { return FMemory::MallocOrFail(Size); } \
+	void* operator new[](std::size_t Size) { return FMemory::MallocOrFail(Size); } \
 	void* operator new(std::size_t Size, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size); } \
 	void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size); } \
-	void* operator new(std::size_t Size, std::align_val_t Align) { if (void* P = FMemory::Malloc(Size, static_cast<uint32>(Align))) return P; FMemory::OnOutOfMemory(Size, static_cast<uint32>(Align)); } \
-	void* operator new[](std::size_t Size, std::align_val_t Align) { if (void* P = FMemory::Malloc(Size, static_cast<uint32>(Align))) return P; FMemory::OnOutOfMemory(Size, static_cast<uint32>(Align)); } \
+	void* operator new(std::size_t Size, std::align_val_t Align) { return FMemory::MallocOrFail(Size, static_cast<uint32>(Align)); } \
+	void* operator new[](std::size_t Size, std::align_val_t Align) { return FMemory::MallocOrFail(Size, static_cast<uint32>(Align)); } \
 	void* operator new(std::size_t Size, std::align_val_t Align, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size, static_cast<uint32>(Align)); } \
 	void* operator new[](std::size_t Size, std::align_val_t Align, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size, static_cast<uint32>(Align)); } \
 	void operator delete(void* Ptr) noexcept { FMemory::Free(Ptr); } \
