@@ -27,7 +27,15 @@ need_packages() {
 play_packages=(cmake ninja-build g++)
 native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
-proof_packages=(clang-14 libclang-rt-14-dev valgrind)
+proof_packages=(clang-14 libclang-rt-14-dev valgrind clang-format-14)
+
+# The house style (.clang-format) over every C++ source of the repository; lists the files that
+# differ and fails when one does.
+check_style() {
+  local files
+  mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find engine game_module tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \))
+  clang-format-14 --dry-run --Werror "${files[@]}"
+}
 
 # Wine's server and services start once, not inside the first test; the prefix lives in the build tree.
 with_wine() {
@@ -54,8 +62,9 @@ case "${1:-}" in
     ;;
   test)
     need_packages "${native_packages[@]}" "${windows_packages[@]}" "${proof_packages[@]}"
-    # Each preset builds and runs the whole suite; linux also runs the default session under
-    # valgrind, fuzz runs each fuzz target for a bounded time. The times are printed at the end.
+    # The style first; then each preset builds and runs the whole suite; linux also runs the default
+    # session under valgrind, fuzz runs each fuzz target for a bounded time. The times are printed
+    # at the end.
     timings=()
     timed() {
       local name=$1 start=$SECONDS
@@ -65,6 +74,7 @@ case "${1:-}" in
       timings+=("$name $((SECONDS - start)) s")
       echo "== $name took $((SECONDS - start)) s"
     }
+    timed style check_style
     for preset in linux linux-asan linux-tsan; do
       timed "$preset" cmake --workflow --preset "$preset"
     done
