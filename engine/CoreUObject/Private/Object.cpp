@@ -170,11 +170,6 @@ void UObject::MarkPendingKill()
 	GUObjectArray.IndexToObject(InternalIndex)->SetFlags(EInternalObjectFlags::PendingKill);
 }
 
-bool UObject::IsA(const UClass* SomeBase) const
-{
-	return ClassPrivate && ClassPrivate->IsChildOf(SomeBase);
-}
-
 UWorld* UObject::GetWorld() const
 {
 	return OuterPrivate ? OuterPrivate->GetWorld() : nullptr;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "GameFramework/Controller.h"
+
+#include <cmath>
 #include "PlayerController.generated.h"
 
 class UInputComponent;
@@ -26,8 +28,21 @@ public:
 	FRotator RotationInput;
 	// Adds Val times the input scale to this frame's view input, unless look input is ignored or
 	// the scaled value or the frame's sum is beyond the float range, which is dropped.
-	void AddYawInput(float Val);
-	void AddPitchInput(float Val);
+	// Inline, as the handlers of every frame call them.
+	void AddYawInput(float Val)
+	{
+		if (!IsLookInputIgnored())
+		{
+			AddViewInput(RotationInput.Yaw, Val, InputYawScale);
+		}
+	}
+	void AddPitchInput(float Val)
+	{
+		if (!IsLookInputIgnored())
+		{
+			AddViewInput(RotationInput.Pitch, Val, InputPitchScale);
+		}
+	}
 
 	void SetIgnoreMoveInput(bool bNewMoveInput) { bIgnoreMoveInput = bNewMoveInput; }
 	void SetIgnoreLookInput(bool bNewLookInput) { bIgnoreLookInput = bNewLookInput; }
@@ -53,6 +68,16 @@ public:
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 private:
+	// Adds Val * Scale to Sum when the result is a finite number; an overflow would turn the view NaN.
+	static void AddViewInput(float& Sum, float Val, float Scale)
+	{
+		const float NewSum = Sum + Val * Scale;
+		if (std::isfinite(NewSum))
+		{
+			Sum = NewSum;
+		}
+	}
+
 	std::vector<UInputComponent*> CurrentInputStack;
 	// The stack as processed this frame; kept to reuse its storage.
 	std::vector<UInputComponent*> FrameInputStack;

@@ -13,6 +13,11 @@
 
 #include "Components/InputComponent.h"
 #include "UObject/Object.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "PlayerInput.generated.h"
 
 struct FInputActionKeyMapping
@@ -42,10 +47,22 @@ class UPlayerInput : public UObject
 public:
 	explicit UPlayerInput(const FObjectInitializer& ObjectInitializer);
 
+	// The mappings. The next frame rebuilds the key maps when one was added through these calls or
+	// a list grew; after changing entries in place, call ForceRebuildingKeyMaps.
 	std::vector<FInputActionKeyMapping> ActionMappings;
 	std::vector<FInputAxisKeyMapping> AxisMappings;
-	void AddActionMapping(FName ActionName, FKey Key) { ActionMappings.push_back({ActionName, Key}); }
-	void AddAxisMapping(FName AxisName, FKey Key, float Scale) { AxisMappings.push_back({AxisName, Key, Scale}); }
+	void AddActionMapping(FName ActionName, FKey Key)
+	{
+		ActionMappings.push_back({ActionName, Key});
+		ForceRebuildingKeyMaps();
+	}
+	void AddAxisMapping(FName AxisName, FKey Key, float Scale)
+	{
+		AxisMappings.push_back({AxisName, Key, Scale});
+		ForceRebuildingKeyMaps();
+	}
+	// Makes the next frame build the key maps from the mappings anew.
+	void ForceRebuildingKeyMaps() { bKeyMapsBuilt = false; }
 
 	// A key pressed (IE_Pressed) or released (IE_Released). A pressed key counts 1 for its axes
 	// until it is released.
@@ -61,20 +78,23 @@ public:
 	// frame's events and relative axis values.
 	void ProcessInputStack(const std::vector<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused);
 
-
 private:
 	struct FKeyState
 	{
 		FKey Key;
 		bool bDown = false;
+		bool bConsumed = false;
+		// Listed in FrameChangedKeys, to be reset at the end of the frame.
+		bool bChangedThisFrame = false;
 		float Value = 0.f;
 		float FrameDelta = 0.f;
-		bool bConsumed = false;
-		bool bConsumedAfterComponent = false;
+		// The actions mapped to the key: a range of KeyActionNames.
+		int32 FirstAction = 0;
+		int32 NumActions = 0;
 	};
 	struct FKeyEvent
 	{
-		FKey Key;
+		int32 KeyIndex;
 		EInputEvent Event;
 		uint32 Sequence;
 		bool bConsumed = false;
@@ -89,10 +109,18 @@ private:
 		bool bConsumed = false;
 		bool bConsumedAfterComponent = false;
 	};
-
-	FKeyState& GetKeyState(const FKey& Key);
-	float GetAxisValue(const FInputAxisBinding& Binding, bool bConsume);
-
+	// One key of an axis, with the scale of its mapping.
+	struct FAxisKey
+	{
+		int32 KeyIndex;
+		float Scale;
+	};
+	// The keys of one axis: a range of AxisKeys, in the order of the mappings.
+	struct FAxisKeyRange
+	{
+		int32 First = 0;
+		int32 Num = 0;
+	};
 	// A handler that runs this frame, kept with the index of its event.
 	struct FPendingEvent
 	{
@@ -103,13 +131,6 @@ private:
 		ETouchIndex::Type FingerIndex;
 		FVector Location;
 	};
-
-	std::vector<FKeyState> KeyStates;
-	// Per-frame working lists, kept to reuse their storage.
-	std::vector<FPendingEvent> FramePendingEvents;
-	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
-	std::vector<FKeyEvent> FrameKeyEvents;
-	std::vector<FTouchEvent> FrameTouchEvents;
 	// The key that holds each paired action, and the event with which it took it.
 	struct FHeldAction
 	{
@@ -117,6 +138,50 @@ private:
 		FKey Key;
 		uint32 Sequence;
 	};
+
+	// The index of Key's state, made when missing; in constant time.
+	int32 GetKeyIndex(const FKey& Key);
+	void AddKeySlot(int32 KeyIndex);
+	void MarkChanged(int32 KeyIndex);
+	void BuildKeyMapsIfNeeded();
+	void BuildActionsByKey();
+	void BuildAxisKeys();
+	bool IsMappedToAction(int32 KeyIndex, FName ActionName) const;
+	float GetAxisValue(FInputAxisBinding& Binding);
+	// The steps of a frame.
+	void CollectActions(const UInputComponent& Component, bool bGamePaused);
+	bool TakePairedAction(const FInputActionBinding& Binding, const FKeyEvent& Event);
+	void CollectTouches(const UInputComponent& Component, bool bGamePaused);
+	void CollectAxes(UInputComponent& Component, bool bGamePaused);
+	void HideConsumedFromComponentsBelow();
+	void RunHandlers();
+	void EndFrame();
+
+	std::vector<FKeyState> KeyStates;
+	// Open addressing over the key names: a power-of-two count of slots, each a KeyStates index or
+	// INDEX_NONE; at most half of them full.
+	std::vector<int32> KeySlots;
+
+	// The key maps, built from the mappings when they change.
+	bool bKeyMapsBuilt = false;
+	SIZE_T NumBuiltActionMappings = 0;
+	SIZE_T NumBuiltAxisMappings = 0;
+	// Process-wide, so that a binding's looked-up keys are never taken for another player input's.
+	uint64 KeyMapVersion = 0;
+	std::vector<FName> KeyActionNames;
+	std::vector<FAxisKey> AxisKeys;
+	std::unordered_map<FName, FAxisKeyRange> AxisKeysByName;
+
+	// Per-frame working lists, kept to reuse their storage.
+	std::vector<FPendingEvent> FramePendingEvents;
+	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
+	std::vector<FKeyEvent> FrameKeyEvents;
+	std::vector<FTouchEvent> FrameTouchEvents;
+	// Keys whose frame delta or consumption is reset at the end of the frame.
+	std::vector<int32> FrameChangedKeys;
+	// Keys the current component's axes read and consume.
+	std::vector<int32> ComponentConsumedKeys;
+
 	std::vector<FHeldAction> HeldPairedActions;
 	// Events of a frame are numbered from 1; 0 is before the frame.
 	uint32 NextEventSequence = 1;
