@@ -67,16 +67,6 @@ void UPlayerInput::AddKeySlot(int32 KeyIndex)
 	KeySlots[Slot] = KeyIndex;
 }
 
-void UPlayerInput::MarkChanged(int32 KeyIndex)
-{
-	FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
-	if (!State.bChangedThisFrame)
-	{
-		State.bChangedThisFrame = true;
-		FrameChangedKeys.push_back(KeyIndex);
-	}
-}
-
 void UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 {
 	const int32 KeyIndex = GetKeyIndex(Key);
@@ -99,9 +89,13 @@ void UPlayerInput::InputAxis(FKey Key, float Value)
 
 void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
 {
-	const int32 KeyIndex = GetKeyIndex(Key);
-	KeyStates[static_cast<SIZE_T>(KeyIndex)].FrameDelta += Delta;
-	MarkChanged(KeyIndex);
+	FKeyState& State = KeyStates[static_cast<SIZE_T>(GetKeyIndex(Key))];
+	if (State.DeltaFrame != FrameNumber)
+	{
+		State.DeltaFrame = FrameNumber;
+		State.FrameDelta = 0.f;
+	}
+	State.FrameDelta += Delta;
 }
 
 void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType Type, const FVector& Location)
@@ -197,16 +191,16 @@ float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
 	const auto First = AxisKeys.begin() + Binding.FirstAxisKey;
 	for (auto It = First; It != First + Binding.NumAxisKeys; ++It)
 	{
-		const FKeyState& State = KeyStates[static_cast<SIZE_T>(It->KeyIndex)];
-		if (State.bConsumed)
+		FKeyState& State = KeyStates[static_cast<SIZE_T>(It->KeyIndex)];
+		if (State.ConsumedByComponent >= FirstComponentOfFrame && State.ConsumedByComponent < CurrentComponent)
 		{
 			continue;
 		}
-		const float KeyValue = (State.bDown ? 1.f : 0.f) + State.Value + State.FrameDelta;
+		const float KeyValue = (State.bDown ? 1.f : 0.f) + State.Value + (State.DeltaFrame == FrameNumber ? State.FrameDelta : 0.f);
 		Value += KeyValue * It->Scale;
 		if (Binding.bConsumeInput)
 		{
-			ComponentConsumedKeys.push_back(It->KeyIndex);
+			State.ConsumedByComponent = CurrentComponent;
 		}
 	}
 	return Value;
@@ -220,6 +214,7 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 	BuildKeyMapsIfNeeded();
 	FramePendingEvents.clear();
 	FrameAxes.clear();
+	FirstComponentOfFrame = CurrentComponent;
 	for (auto It = InputStack.rbegin(); It != InputStack.rend(); ++It)
 	{
 		UInputComponent* Component = *It;
@@ -231,6 +226,7 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 		CollectTouches(*Component, bGamePaused);
 		CollectAxes(*Component, bGamePaused);
 		HideConsumedFromComponentsBelow();
+		++CurrentComponent;
 		if (Component->bBlockInput)
 		{
 			break;
@@ -319,7 +315,8 @@ void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused)
 	}
 }
 
-// What a component took is hidden from the components below it, not from its own bindings.
+// What a component took is hidden from the components below it, not from its own bindings. Keys
+// need nothing here: the next component's number hides what this one took.
 void UPlayerInput::HideConsumedFromComponentsBelow()
 {
 	for (FKeyEvent& Event : FrameKeyEvents)
@@ -330,12 +327,6 @@ void UPlayerInput::HideConsumedFromComponentsBelow()
 	{
 		Event.bConsumed |= std::exchange(Event.bConsumedAfterComponent, false);
 	}
-	for (const int32 KeyIndex : ComponentConsumedKeys)
-	{
-		KeyStates[static_cast<SIZE_T>(KeyIndex)].bConsumed = true;
-		MarkChanged(KeyIndex);
-	}
-	ComponentConsumedKeys.clear();
 }
 
 // Action and touch handlers in the order of their events, then every axis handler.
@@ -384,12 +375,6 @@ void UPlayerInput::EndFrame()
 	NextEventSequence = 1;
 	FrameKeyEvents.clear();
 	FrameTouchEvents.clear();
-	for (const int32 KeyIndex : FrameChangedKeys)
-	{
-		FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
-		State.FrameDelta = 0.f;
-		State.bConsumed = false;
-		State.bChangedThisFrame = false;
-	}
-	FrameChangedKeys.clear();
+	// This frame's deltas and consumptions are stale from here on.
+	++FrameNumber;
 }

@@ -79,15 +79,18 @@ public:
 	void ProcessInputStack(const std::vector<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused);
 
 private:
+	// What is left from an earlier frame is stale rather than reset: the frame delta counts only in
+	// the frame it was given for, a consumption only for components after the one that took it in
+	// the same frame.
 	struct FKeyState
 	{
 		FKey Key;
 		bool bDown = false;
-		bool bConsumed = false;
-		// Listed in FrameChangedKeys, to be reset at the end of the frame.
-		bool bChangedThisFrame = false;
 		float Value = 0.f;
 		float FrameDelta = 0.f;
+		uint64 DeltaFrame = 0;
+		// The component that took the key, numbered across frames.
+		uint64 ConsumedByComponent = 0;
 		// The actions mapped to the key: a range of KeyActionNames.
 		int32 FirstAction = 0;
 		int32 NumActions = 0;
@@ -142,7 +145,6 @@ private:
 	// The index of Key's state, made when missing; in constant time.
 	int32 GetKeyIndex(const FKey& Key);
 	void AddKeySlot(int32 KeyIndex);
-	void MarkChanged(int32 KeyIndex);
 	void BuildKeyMapsIfNeeded();
 	void BuildActionsByKey();
 	void BuildAxisKeys();
@@ -177,10 +179,11 @@ private:
 	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
 	std::vector<FKeyEvent> FrameKeyEvents;
 	std::vector<FTouchEvent> FrameTouchEvents;
-	// Keys whose frame delta or consumption is reset at the end of the frame.
-	std::vector<int32> FrameChangedKeys;
-	// Keys the current component's axes read and consume.
-	std::vector<int32> ComponentConsumedKeys;
+	// The frame being gathered and then processed, and the numbers of the components it visits:
+	// from FirstComponentOfFrame up to the current one.
+	uint64 FrameNumber = 1;
+	uint64 FirstComponentOfFrame = 1;
+	uint64 CurrentComponent = 1;
 
 	std::vector<FHeldAction> HeldPairedActions;
 	// Events of a frame are numbered from 1; 0 is before the frame.
