@@ -26,23 +26,30 @@ UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObjec
 
 // Keys and their states.
 
-int32 UPlayerInput::GetKeyIndex(const FKey& Key)
+int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
 {
-	if (!KeySlots.empty())
+	if (KeySlots.empty())
 	{
-		for (SIZE_T Slot = KeySlotOf(Key.KeyName, KeySlots.size());; Slot = (Slot + 1) & (KeySlots.size() - 1))
+		return INDEX_NONE;
+	}
+	for (SIZE_T Slot = KeySlotOf(Key.KeyName, KeySlots.size());; Slot = (Slot + 1) & (KeySlots.size() - 1))
+	{
+		const int32 Index = KeySlots[Slot];
+		if (Index == INDEX_NONE || KeyStates[static_cast<SIZE_T>(Index)].Key == Key)
 		{
-			const int32 Index = KeySlots[Slot];
-			if (Index == INDEX_NONE)
-			{
-				break;
-			}
-			if (KeyStates[static_cast<SIZE_T>(Index)].Key == Key)
-			{
-				return Index;
-			}
+			return Index;
 		}
 	}
+}
+
+int32 UPlayerInput::GetKeyIndex(const FKey& Key)
+{
+	const int32 Found = FindKeyIndex(Key);
+	return Found != INDEX_NONE ? Found : AddKeyState(Key);
+}
+
+int32 UPlayerInput::AddKeyState(const FKey& Key)
+{
 	const int32 NewIndex = static_cast<int32>(KeyStates.size());
 	KeyStates.push_back(FKeyState{Key});
 	if (KeyStates.size() * 2 > KeySlots.size())
@@ -79,12 +86,15 @@ void UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 	{
 		State.bDown = false;
 	}
+	State.HeldValue = (State.bDown ? 1.f : 0.f) + State.Value;
 	FrameKeyEvents.push_back({KeyIndex, Event, NextEventSequence++});
 }
 
 void UPlayerInput::InputAxis(FKey Key, float Value)
 {
-	KeyStates[static_cast<SIZE_T>(GetKeyIndex(Key))].Value = Value;
+	FKeyState& State = KeyStates[static_cast<SIZE_T>(GetKeyIndex(Key))];
+	State.Value = Value;
+	State.HeldValue = (State.bDown ? 1.f : 0.f) + State.Value;
 }
 
 void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
@@ -176,16 +186,21 @@ bool UPlayerInput::IsMappedToAction(int32 KeyIndex, FName ActionName) const
 	return std::find(First, First + State.NumActions, ActionName) != First + State.NumActions;
 }
 
-float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
+void UPlayerInput::LookUpAxisKeys(FInputAxisBinding& Binding) const
+{
+	const auto Found = AxisKeysByName.find(Binding.AxisName);
+	const FAxisKeyRange Range = Found != AxisKeysByName.end() ? Found->second : FAxisKeyRange();
+	Binding.KeyMapVersion = KeyMapVersion;
+	Binding.ResolvedAxisName = Binding.AxisName;
+	Binding.FirstAxisKey = Range.First;
+	Binding.NumAxisKeys = Range.Num;
+}
+
+inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
 {
 	if (Binding.KeyMapVersion != KeyMapVersion || Binding.ResolvedAxisName != Binding.AxisName)
 	{
-		const auto Found = AxisKeysByName.find(Binding.AxisName);
-		const FAxisKeyRange Range = Found != AxisKeysByName.end() ? Found->second : FAxisKeyRange();
-		Binding.KeyMapVersion = KeyMapVersion;
-		Binding.ResolvedAxisName = Binding.AxisName;
-		Binding.FirstAxisKey = Range.First;
-		Binding.NumAxisKeys = Range.Num;
+		LookUpAxisKeys(Binding);
 	}
 	float Value = 0.f;
 	const auto First = AxisKeys.begin() + Binding.FirstAxisKey;
@@ -196,7 +211,7 @@ float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
 		{
 			continue;
 		}
-		const float KeyValue = (State.bDown ? 1.f : 0.f) + State.Value + (State.DeltaFrame == FrameNumber ? State.FrameDelta : 0.f);
+		const float KeyValue = State.HeldValue + (State.DeltaFrame == FrameNumber ? State.FrameDelta : 0.f);
 		Value += KeyValue * It->Scale;
 		if (Binding.bConsumeInput)
 		{

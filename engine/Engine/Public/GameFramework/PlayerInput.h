@@ -87,6 +87,8 @@ private:
 		FKey Key;
 		bool bDown = false;
 		float Value = 0.f;
+		// What the key gives its axes without this frame's delta: 1 while down, plus Value.
+		float HeldValue = 0.f;
 		float FrameDelta = 0.f;
 		uint64 DeltaFrame = 0;
 		// The component that took the key, numbered across frames.
@@ -144,11 +146,14 @@ private:
 
 	// The index of Key's state, made when missing; in constant time.
 	int32 GetKeyIndex(const FKey& Key);
+	int32 FindKeyIndex(const FKey& Key) const;
+	int32 AddKeyState(const FKey& Key);
 	void AddKeySlot(int32 KeyIndex);
 	void BuildKeyMapsIfNeeded();
 	void BuildActionsByKey();
 	void BuildAxisKeys();
 	bool IsMappedToAction(int32 KeyIndex, FName ActionName) const;
+	void LookUpAxisKeys(FInputAxisBinding& Binding) const;
 	float GetAxisValue(FInputAxisBinding& Binding);
 	// The steps of a frame.
 	void CollectActions(const UInputComponent& Component, bool bGamePaused);
