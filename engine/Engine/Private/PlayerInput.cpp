@@ -26,7 +26,7 @@ UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObjec
 
 // Keys and their states.
 
-int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
+inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
 {
 	if (KeySlots.empty())
 	{
@@ -42,7 +42,7 @@ int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
 	}
 }
 
-int32 UPlayerInput::GetKeyIndex(const FKey& Key)
+inline int32 UPlayerInput::GetKeyIndex(const FKey& Key)
 {
 	const int32 Found = FindKeyIndex(Key);
 	return Found != INDEX_NONE ? Found : AddKeyState(Key);
@@ -202,20 +202,26 @@ inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
 	{
 		LookUpAxisKeys(Binding);
 	}
+	// Locals, as the stores to the key states could otherwise alias them.
+	const uint64 Frame = FrameNumber;
+	const uint64 FirstComponent = FirstComponentOfFrame;
+	const uint64 Component = CurrentComponent;
+	const bool bConsume = Binding.bConsumeInput;
+	FKeyState* const States = KeyStates.data();
 	float Value = 0.f;
-	const auto First = AxisKeys.begin() + Binding.FirstAxisKey;
-	for (auto It = First; It != First + Binding.NumAxisKeys; ++It)
+	const FAxisKey* const First = AxisKeys.data() + Binding.FirstAxisKey;
+	for (const FAxisKey* It = First; It != First + Binding.NumAxisKeys; ++It)
 	{
-		FKeyState& State = KeyStates[static_cast<SIZE_T>(It->KeyIndex)];
-		if (State.ConsumedByComponent >= FirstComponentOfFrame && State.ConsumedByComponent < CurrentComponent)
+		FKeyState& State = States[It->KeyIndex];
+		if (State.ConsumedByComponent >= FirstComponent && State.ConsumedByComponent < Component)
 		{
 			continue;
 		}
-		const float KeyValue = State.HeldValue + (State.DeltaFrame == FrameNumber ? State.FrameDelta : 0.f);
+		const float KeyValue = State.HeldValue + (State.DeltaFrame == Frame ? State.FrameDelta : 0.f);
 		Value += KeyValue * It->Scale;
-		if (Binding.bConsumeInput)
+		if (bConsume)
 		{
-			State.ConsumedByComponent = CurrentComponent;
+			State.ConsumedByComponent = Component;
 		}
 	}
 	return Value;
@@ -347,8 +353,11 @@ void UPlayerInput::HideConsumedFromComponentsBelow()
 // Action and touch handlers in the order of their events, then every axis handler.
 void UPlayerInput::RunHandlers()
 {
-	std::stable_sort(FramePendingEvents.begin(), FramePendingEvents.end(),
-		[](const FPendingEvent& A, const FPendingEvent& B) { return A.Sequence < B.Sequence; });
+	if (FramePendingEvents.size() > 1)
+	{
+		std::stable_sort(FramePendingEvents.begin(), FramePendingEvents.end(),
+			[](const FPendingEvent& A, const FPendingEvent& B) { return A.Sequence < B.Sequence; });
+	}
 	for (const FPendingEvent& Event : FramePendingEvents)
 	{
 		if (Event.Action)
