@@ -118,7 +118,7 @@ void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType Type, co
 
 // The key maps: which actions each key is mapped to, and which keys (with their scales) each axis reads.
 
-void UPlayerInput::BuildKeyMapsIfNeeded()
+inline void UPlayerInput::BuildKeyMapsIfNeeded()
 {
 	if (bKeyMapsBuilt && NumBuiltActionMappings == ActionMappings.size() && NumBuiltAxisMappings == AxisMappings.size())
 	{
@@ -206,6 +206,8 @@ inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
 	const uint64 Frame = FrameNumber;
 	const uint64 FirstComponent = FirstComponentOfFrame;
 	const uint64 Component = CurrentComponent;
+	// Taken by an earlier component of this frame: numbers from before the frame wrap to large.
+	const uint64 ComponentsBefore = Component - FirstComponent;
 	const bool bConsume = Binding.bConsumeInput;
 	FKeyState* const States = KeyStates.data();
 	float Value = 0.f;
@@ -213,7 +215,7 @@ inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
 	for (const FAxisKey* It = First; It != First + Binding.NumAxisKeys; ++It)
 	{
 		FKeyState& State = States[It->KeyIndex];
-		if (State.ConsumedByComponent >= FirstComponent && State.ConsumedByComponent < Component)
+		if (State.ConsumedByComponent - FirstComponent < ComponentsBefore)
 		{
 			continue;
 		}
@@ -257,7 +259,7 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 	EndFrame();
 }
 
-void UPlayerInput::CollectActions(const UInputComponent& Component, bool bGamePaused)
+inline void UPlayerInput::CollectActions(const UInputComponent& Component, bool bGamePaused)
 {
 	// Events outer, so that the holds of paired actions change in the order the keys did.
 	for (FKeyEvent& Event : FrameKeyEvents)
@@ -308,7 +310,7 @@ bool UPlayerInput::TakePairedAction(const FInputActionBinding& Binding, const FK
 	return true;
 }
 
-void UPlayerInput::CollectTouches(const UInputComponent& Component, bool bGamePaused)
+inline void UPlayerInput::CollectTouches(const UInputComponent& Component, bool bGamePaused)
 {
 	for (const FInputTouchBinding& Binding : Component.GetTouchBindings())
 	{
@@ -327,7 +329,7 @@ void UPlayerInput::CollectTouches(const UInputComponent& Component, bool bGamePa
 	}
 }
 
-void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused)
+inline void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused)
 {
 	for (FInputAxisBinding& Binding : Component.GetAxisBindings())
 	{
@@ -338,7 +340,7 @@ void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused)
 
 // What a component took is hidden from the components below it, not from its own bindings. Keys
 // need nothing here: the next component's number hides what this one took.
-void UPlayerInput::HideConsumedFromComponentsBelow()
+inline void UPlayerInput::HideConsumedFromComponentsBelow()
 {
 	for (FKeyEvent& Event : FrameKeyEvents)
 	{
@@ -351,7 +353,7 @@ void UPlayerInput::HideConsumedFromComponentsBelow()
 }
 
 // Action and touch handlers in the order of their events, then every axis handler.
-void UPlayerInput::RunHandlers()
+inline void UPlayerInput::RunHandlers()
 {
 	if (FramePendingEvents.size() > 1)
 	{
@@ -379,7 +381,7 @@ void UPlayerInput::RunHandlers()
 	}
 }
 
-void UPlayerInput::EndFrame()
+inline void UPlayerInput::EndFrame()
 {
 	// A key that went up lets go of what it held before, also when no binding ran for the release
 	// (paused, consumed above, no input component), so that another key can take the action.
