@@ -31,6 +31,10 @@ constexpr float MouseDeltaY = -0.125f;
 // Frames run before measuring, so that the input's per-frame buffers and key states exist.
 constexpr int WarmUpFrames = 8;
 
+// The baselines read their inputs anew each iteration, as the engine reads its state. The inputs
+// are volatile: the compiler must store them and load them each time, where an optimisation
+// barrier on a freshly initialised local can let it drop the store and read stale stack.
+
 // A world with a local player controller whose input maps the project's names to keys, and the
 // player character possessed by it (so bound to its eleven inputs).
 struct FInputRig
@@ -151,31 +155,35 @@ auto EngineFrame(FInputRig& Rig)
 // The same frame's handlers called directly with the values the bindings would pass, then the view
 // rotation's update. The action and touch handlers have no event in this frame, so neither path
 // calls them.
-auto DirectHandlersFrame(FInputRig& Rig)
+struct FDirectHandlersFrame
 {
-	struct FAxisValues
+	FInputRig& Rig;
+	volatile float Forward = 1.f, Right = 1.f, Turn = MouseDeltaX, TurnRate = StickX, LookUp = MouseDeltaY, LookUpRate = StickY;
+
+	void operator()()
 	{
-		float Forward = 1.f, Right = 1.f, Turn = MouseDeltaX, TurnRate = StickX, LookUp = MouseDeltaY, LookUpRate = StickY;
-	};
-	return [&Rig, Values = FAxisValues()]() mutable {
-		// As if read anew each frame.
-		benchmark::DoNotOptimize(Values);
 		AVeskarinCharacter& Character = *Rig.Character;
-		Character.HandleMoveForward(Values.Forward);
-		Character.HandleMoveRight(Values.Right);
-		Character.AddControllerYawInput(Values.Turn);
-		Character.HandleTurnRate(Values.TurnRate);
-		Character.AddControllerPitchInput(Values.LookUp);
-		Character.HandleLookUpRate(Values.LookUpRate);
+		Character.HandleMoveForward(Forward);
+		Character.HandleMoveRight(Right);
+		Character.AddControllerYawInput(Turn);
+		Character.HandleTurnRate(TurnRate);
+		Character.AddControllerPitchInput(LookUp);
+		Character.HandleLookUpRate(LookUpRate);
 		Rig.Player->UpdateRotation(FrameSeconds);
 		benchmark::DoNotOptimize(Character.ConsumeMovementInputVector());
-	};
-}
+	}
+};
 
 // The same frame inline: the six axis values from the key values and mapping scales, the heading's
 // forward and right directions, the movement and view input, and the view rotation's update.
-auto InlineFrame(FInputRig& Rig)
+struct FInlineFrame
 {
+	explicit FInlineFrame(FInputRig& InRig)
+		: Rig(InRig), BaseTurnRate(Rig.Character->BaseTurnRate), BaseLookUpRate(Rig.Character->BaseLookUpRate),
+		  YawScale(Rig.Player->InputYawScale), PitchScale(Rig.Player->InputPitchScale), View(Rig.Player->GetControlRotation())
+	{
+	}
+
 	struct FKeyValues
 	{
 		float W = 1.f, S = 0.f, D = 1.f, A = 0.f, RightX = StickX, RightY = StickY;
@@ -184,16 +192,19 @@ auto InlineFrame(FInputRig& Rig)
 	{
 		float W = 1.f, S = -1.f, D = 1.f, A = -1.f, MouseX = 1.f, RightX = 1.f, MouseY = 1.f, RightY = 1.f;
 	};
-	return [&Rig, Keys = FKeyValues(), Scales = FScales(), BaseTurnRate = Rig.Character->BaseTurnRate,
-			   BaseLookUpRate = Rig.Character->BaseLookUpRate, YawScale = Rig.Player->InputYawScale,
-			   PitchScale = Rig.Player->InputPitchScale, View = Rig.Player->GetControlRotation()]() mutable {
-		float MouseX = MouseDeltaX;
-		float MouseY = MouseDeltaY;
-		// As if read anew each frame.
-		benchmark::DoNotOptimize(Keys);
-		benchmark::DoNotOptimize(Scales);
-		benchmark::DoNotOptimize(MouseX);
-		benchmark::DoNotOptimize(MouseY);
+	FInputRig& Rig;
+	volatile FKeyValues Keys;
+	volatile FScales Scales;
+	volatile float MouseX = MouseDeltaX;
+	volatile float MouseY = MouseDeltaY;
+	const float BaseTurnRate;
+	const float BaseLookUpRate;
+	const float YawScale;
+	const float PitchScale;
+	FRotator View;
+
+	void operator()()
+	{
 		const float Forward = Keys.W * Scales.W + Keys.S * Scales.S;
 		const float Right = Keys.D * Scales.D + Keys.A * Scales.A;
 		const float Turn = MouseX * Scales.MouseX;
@@ -221,15 +232,15 @@ auto InlineFrame(FInputRig& Rig)
 		benchmark::DoNotOptimize(View);
 		// The same consuming call as the engine path.
 		benchmark::DoNotOptimize(Rig.Character->ConsumeMovementInputVector());
-	};
-}
+	}
+};
 
 // The frame against the same handlers called directly (the dispatch's own cost).
 void InputFrame_VsDirectHandlers(benchmark::State& State)
 {
 	FInputRig Rig;
 	FInputRig DirectRig;
-	MeasureAgainst(State, FrameBatch, EngineFrame(Rig), DirectHandlersFrame(DirectRig));
+	MeasureAgainst(State, FrameBatch, EngineFrame(Rig), FDirectHandlersFrame{DirectRig});
 }
 
 // The frame against its arithmetic inline (the floor).
@@ -237,7 +248,7 @@ void InputFrame_VsInline(benchmark::State& State)
 {
 	FInputRig Rig;
 	FInputRig InlineRig;
-	MeasureAgainst(State, FrameBatch, EngineFrame(Rig), InlineFrame(InlineRig));
+	MeasureAgainst(State, FrameBatch, EngineFrame(Rig), FInlineFrame(InlineRig));
 }
 
 // The frame with range(0) more axis mappings of other names, against the frame without them.
@@ -268,9 +279,9 @@ void Move(benchmark::State& State)
 		}
 		benchmark::DoNotOptimize(Rig.Character->ConsumeMovementInputVector());
 	};
-	auto Baseline = [&Rig, Axis, Yaw = Rig.Player->GetControlRotation().Yaw, Value = MoveValue, Pending = FVector()]() mutable {
-		benchmark::DoNotOptimize(Yaw);
-		benchmark::DoNotOptimize(Value);
+	volatile float Yaw = Rig.Player->GetControlRotation().Yaw;
+	volatile float Value = MoveValue;
+	auto Baseline = [&Rig, Axis, &Yaw, &Value, Pending = FVector()]() mutable {
 		const FRotator YawRotation(0.f, Yaw, 0.f);
 		Pending += FRotationMatrix(YawRotation).GetUnitAxis(Axis) * Value;
 		benchmark::DoNotOptimize(Pending);
@@ -287,6 +298,7 @@ void Rate(benchmark::State& State)
 {
 	FInputRig Rig;
 	const bool bTurn = State.range(0) == 0;
+	volatile float Value = RateValue;
 	auto Engine = [&Rig, bTurn] {
 		if (bTurn)
 		{
@@ -300,9 +312,8 @@ void Rate(benchmark::State& State)
 		Rig.Player->RotationInput = FRotator();
 	};
 	auto Baseline = [&Rig, BaseRate = bTurn ? Rig.Character->BaseTurnRate : Rig.Character->BaseLookUpRate,
-							  InputScale = bTurn ? Rig.Player->InputYawScale : Rig.Player->InputPitchScale, Value = RateValue,
+							  InputScale = bTurn ? Rig.Player->InputYawScale : Rig.Player->InputPitchScale, &Value,
 							  Input = 0.f]() mutable {
-		benchmark::DoNotOptimize(Value);
 		Input += Value * BaseRate * Rig.World->GetDeltaSeconds() * InputScale;
 		benchmark::DoNotOptimize(Input);
 		Rig.Player->RotationInput = FRotator();
