@@ -18,7 +18,8 @@ class APlayerController : public AController
 public:
 	explicit APlayerController(const FObjectInitializer& ObjectInitializer);
 
-	bool IsLocalController() const override { return bIsLocalPlayerController; }
+	// Final, so that the view input of every frame asks it without a virtual call.
+	bool IsLocalController() const final { return bIsLocalPlayerController; }
 	// Set by whoever makes the controller: false for a remote player's.
 	bool bIsLocalPlayerController = true;
 
