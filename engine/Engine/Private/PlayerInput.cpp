@@ -34,10 +34,10 @@ inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
 	}
 	for (SIZE_T Slot = KeySlotOf(Key.KeyName, KeySlots.size());; Slot = (Slot + 1) & (KeySlots.size() - 1))
 	{
-		const int32 Index = KeySlots[Slot];
-		if (Index == INDEX_NONE || KeyStates[static_cast<SIZE_T>(Index)].Key == Key)
+		const FKeySlot& Entry = KeySlots[Slot];
+		if (Entry.KeyIndex == INDEX_NONE || Entry.KeyName == Key.KeyName)
 		{
-			return Index;
+			return Entry.KeyIndex;
 		}
 	}
 }
@@ -54,7 +54,7 @@ int32 UPlayerInput::AddKeyState(const FKey& Key)
 	KeyStates.push_back(FKeyState{Key});
 	if (KeyStates.size() * 2 > KeySlots.size())
 	{
-		KeySlots.assign(std::max<SIZE_T>(16, KeySlots.size() * 2), INDEX_NONE);
+		KeySlots.assign(std::max<SIZE_T>(16, KeySlots.size() * 2), FKeySlot());
 		for (int32 Index = 0; Index < NewIndex; ++Index)
 		{
 			AddKeySlot(Index);
@@ -66,12 +66,13 @@ int32 UPlayerInput::AddKeyState(const FKey& Key)
 
 void UPlayerInput::AddKeySlot(int32 KeyIndex)
 {
-	SIZE_T Slot = KeySlotOf(KeyStates[static_cast<SIZE_T>(KeyIndex)].Key.KeyName, KeySlots.size());
-	while (KeySlots[Slot] != INDEX_NONE)
+	const FName KeyName = KeyStates[static_cast<SIZE_T>(KeyIndex)].Key.KeyName;
+	SIZE_T Slot = KeySlotOf(KeyName, KeySlots.size());
+	while (KeySlots[Slot].KeyIndex != INDEX_NONE)
 	{
 		Slot = (Slot + 1) & (KeySlots.size() - 1);
 	}
-	KeySlots[Slot] = KeyIndex;
+	KeySlots[Slot] = {KeyName, KeyIndex};
 }
 
 void UPlayerInput::InputKey(FKey Key, EInputEvent Event)
@@ -312,6 +313,10 @@ bool UPlayerInput::TakePairedAction(const FInputActionBinding& Binding, const FK
 
 inline void UPlayerInput::CollectTouches(const UInputComponent& Component, bool bGamePaused)
 {
+	if (FrameTouchEvents.empty())
+	{
+		return;
+	}
 	for (const FInputTouchBinding& Binding : Component.GetTouchBindings())
 	{
 		for (FTouchEvent& Event : FrameTouchEvents)

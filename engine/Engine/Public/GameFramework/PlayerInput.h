@@ -165,9 +165,14 @@ private:
 	void EndFrame();
 
 	std::vector<FKeyState> KeyStates;
-	// Open addressing over the key names: a power-of-two count of slots, each a KeyStates index or
-	// INDEX_NONE; at most half of them full.
-	std::vector<int32> KeySlots;
+	// Open addressing over the key names: a power-of-two count of slots, each a key's name and its
+	// KeyStates index (INDEX_NONE when empty); at most half of them full.
+	struct FKeySlot
+	{
+		FName KeyName;
+		int32 KeyIndex = INDEX_NONE;
+	};
+	std::vector<FKeySlot> KeySlots;
 
 	// The key maps, built from the mappings when they change.
 	bool bKeyMapsBuilt = false;
