@@ -100,11 +100,12 @@ void UPlayerInput::InputAxis(FKey Key, float Value)
 
 void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
 {
-	FKeyState& State = KeyStates[static_cast<SIZE_T>(GetKeyIndex(Key))];
-	if (State.DeltaFrame != FrameNumber)
+	const int32 KeyIndex = GetKeyIndex(Key);
+	FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
+	if (!State.bDeltaListed)
 	{
-		State.DeltaFrame = FrameNumber;
-		State.FrameDelta = 0.f;
+		State.bDeltaListed = true;
+		FrameDeltaKeys.push_back(KeyIndex);
 	}
 	State.FrameDelta += Delta;
 }
@@ -204,7 +205,6 @@ inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
 		LookUpAxisKeys(Binding);
 	}
 	// Locals, as the stores to the key states could otherwise alias them.
-	const uint64 Frame = FrameNumber;
 	const uint64 FirstComponent = FirstComponentOfFrame;
 	const uint64 Component = CurrentComponent;
 	// Taken by an earlier component of this frame: numbers from before the frame wrap to large.
@@ -220,7 +220,7 @@ inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
 		{
 			continue;
 		}
-		const float KeyValue = State.HeldValue + (State.DeltaFrame == Frame ? State.FrameDelta : 0.f);
+		const float KeyValue = State.HeldValue + State.FrameDelta;
 		Value += KeyValue * It->Scale;
 		if (bConsume)
 		{
@@ -406,6 +406,11 @@ inline void UPlayerInput::EndFrame()
 	NextEventSequence = 1;
 	FrameKeyEvents.clear();
 	FrameTouchEvents.clear();
-	// This frame's deltas and consumptions are stale from here on.
-	++FrameNumber;
+	for (const int32 KeyIndex : FrameDeltaKeys)
+	{
+		FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
+		State.FrameDelta = 0.f;
+		State.bDeltaListed = false;
+	}
+	FrameDeltaKeys.clear();
 }

@@ -79,19 +79,18 @@ public:
 	void ProcessInputStack(const std::vector<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused);
 
 private:
-	// What is left from an earlier frame is stale rather than reset: the frame delta counts only in
-	// the frame it was given for, a consumption only for components after the one that took it in
-	// the same frame.
 	struct FKeyState
 	{
 		FKey Key;
 		bool bDown = false;
+		// Listed in FrameDeltaKeys, whose deltas the end of the frame resets.
+		bool bDeltaListed = false;
 		float Value = 0.f;
 		// What the key gives its axes without this frame's delta: 1 while down, plus Value.
 		float HeldValue = 0.f;
 		float FrameDelta = 0.f;
-		uint64 DeltaFrame = 0;
-		// The component that took the key, numbered across frames.
+		// The component that took the key, numbered across frames: a consumption counts only for
+		// the components after it in the same frame, and is stale rather than reset afterwards.
 		uint64 ConsumedByComponent = 0;
 		// The actions mapped to the key: a range of KeyActionNames.
 		int32 FirstAction = 0;
@@ -189,9 +188,9 @@ private:
 	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
 	std::vector<FKeyEvent> FrameKeyEvents;
 	std::vector<FTouchEvent> FrameTouchEvents;
-	// The frame being gathered and then processed, and the numbers of the components it visits:
-	// from FirstComponentOfFrame up to the current one.
-	uint64 FrameNumber = 1;
+	// The keys given a delta this frame.
+	std::vector<int32> FrameDeltaKeys;
+	// The numbers of the components the frame visits: from FirstComponentOfFrame up to the current one.
 	uint64 FirstComponentOfFrame = 1;
 	uint64 CurrentComponent = 1;
 
