@@ -6,6 +6,7 @@
 #include "GameFramework/Controller.h"
 
 #include <cmath>
+
 #include "PlayerController.generated.h"
 
 class UInputComponent;

@@ -9,6 +9,8 @@
 //    read 0 and other actions and touches do not run.
 // A paired action (one bound for both press and release) is held by one key at a time, from the
 // press that a binding took until that key goes up, whether or not a binding ran for the release.
+// Which keys each axis reads and which actions each key is mapped to are built from the mappings
+// when they change, so a frame costs the same however many mappings its bindings do not read.
 #pragma once
 
 #include "Components/InputComponent.h"
