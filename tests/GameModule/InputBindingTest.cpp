@@ -389,6 +389,24 @@ TEST_F(InputSetup, MappingsChangedBetweenFramesCountFromTheNextFrame)
 	InputFrame();
 	EXPECT_TRUE(Character->ConsumeMovementInputVector().Equals(FVector(0.5f, -0.5f, 0.f), 1.e-5f));
 }
+
+// Hundreds of keys, some given values before any mapping named them: each key keeps its own value
+// and counts only for the axes it is mapped to.
+TEST_F(InputSetup, AmongManyKeysEachCountsForItsOwnAxes)
+{
+	const auto Extra = [](int32 Number) { return FKey(FName(TEXT("ExtraKey"), Number)); };
+	Input->InputAxis(Extra(150), 1.f);
+	Input->InputAxis(Extra(151), 4.f);
+	for (int32 Number = 1; Number <= 300; ++Number)
+	{
+		Input->AddAxisMapping(FName(TEXT("UnboundAxis"), Number), Extra(Number), 1.f);
+	}
+	Input->AddAxisMapping(FName(TEXT("MoveForward")), Extra(150), 0.5f);
+	Input->AddAxisMapping(FName(TEXT("MoveRight")), Extra(299), 1.f);
+	Input->InputAxis(Extra(299), 0.25f);
+	InputFrame();
+	EXPECT_TRUE(Character->ConsumeMovementInputVector().Equals(FVector(0.5f, 0.25f, 0.f), 1.e-5f));
+}
 }
 
 namespace
