@@ -334,6 +334,79 @@ TEST_F(InputSetup, AComponentAboveTakesWhatItConsumesAndBlockingCutsOffThePawn)
 	EXPECT_EQ(Character->GetPendingMovementInputVector(), FVector());
 	EXPECT_TRUE(Player->PopInputComponent(Above));
 }
+
+// The keys an axis above reads are hidden from the pawn's axes in every frame it takes them, and
+// only in those: letting the input through, or leaving the stack, gives them back.
+TEST_F(InputSetup, AnAxisAboveTakesItsKeysFromThePawnFrameByFrame)
+{
+	AVeskarinCharacter* Other = World->SpawnActor<AVeskarinCharacter>();
+	UInputComponent* Above = NewObject<UInputComponent>(Other);
+	FInputAxisBinding& Taking = Above->BindAxis(FName(TEXT("MoveForward")), Other, &AVeskarinCharacter::HandleMoveForward);
+	Player->PushInputComponent(Above);
+	Input->InputKey(Keys::W, IE_Pressed);
+	const FVector Forward(1.f, 0.f, 0.f);
+	for (int32 Frame = 0; Frame < 2; ++Frame)
+	{
+		InputFrame();
+		EXPECT_EQ(Taking.AxisValue, 1.f) << Frame;
+		EXPECT_EQ(Character->ConsumeMovementInputVector(), FVector()) << Frame;
+	}
+	Taking.bConsumeInput = false;
+	InputFrame();
+	EXPECT_EQ(Taking.AxisValue, 1.f);
+	EXPECT_TRUE(Character->ConsumeMovementInputVector().Equals(Forward, 1.e-5f));
+	Taking.bConsumeInput = true;
+	ASSERT_TRUE(Player->PopInputComponent(Above));
+	InputFrame();
+	EXPECT_TRUE(Character->ConsumeMovementInputVector().Equals(Forward, 1.e-5f));
+}
+
+// Mappings count from the next frame, whether added through the player input, appended to its lists
+// (as the input settings do) or changed in place and announced.
+TEST_F(InputSetup, MappingsChangedBetweenFramesCountFromTheNextFrame)
+{
+	const FKey LeftY(FName(TEXT("Gamepad_LeftY")));
+	const FKey LeftX(FName(TEXT("Gamepad_LeftX")));
+	const FKey Special(FName(TEXT("Gamepad_Special_Right")));
+	Input->InputAxis(LeftY, 0.5f);
+	Input->InputAxis(LeftX, 0.25f);
+	InputFrame();
+	EXPECT_EQ(Character->ConsumeMovementInputVector(), FVector());
+
+	Input->AddAxisMapping(FName(TEXT("MoveForward")), LeftY, 1.f);
+	InputFrame();
+	EXPECT_TRUE(Character->ConsumeMovementInputVector().Equals(FVector(0.5f, 0.f, 0.f), 1.e-5f));
+
+	Input->AxisMappings.push_back({FName(TEXT("MoveRight")), LeftX, 1.f});
+	Input->ActionMappings.push_back({FName(TEXT("Jump")), Special});
+	Input->InputKey(Special, IE_Pressed);
+	InputFrame();
+	EXPECT_TRUE(Character->ConsumeMovementInputVector().Equals(FVector(0.5f, 0.25f, 0.f), 1.e-5f));
+	EXPECT_TRUE(Character->bPressedJump);
+
+	Input->AxisMappings.back().Scale = -2.f;
+	Input->ForceRebuildingKeyMaps();
+	InputFrame();
+	EXPECT_TRUE(Character->ConsumeMovementInputVector().Equals(FVector(0.5f, -0.5f, 0.f), 1.e-5f));
+}
+
+// Hundreds of keys, some given values before any mapping named them: each key keeps its own value
+// and counts only for the axes it is mapped to.
+TEST_F(InputSetup, AmongManyKeysEachCountsForItsOwnAxes)
+{
+	const auto Extra = [](int32 Number) { return FKey(FName(TEXT("ExtraKey"), Number)); };
+	Input->InputAxis(Extra(150), 1.f);
+	Input->InputAxis(Extra(151), 4.f);
+	for (int32 Number = 1; Number <= 300; ++Number)
+	{
+		Input->AddAxisMapping(FName(TEXT("UnboundAxis"), Number), Extra(Number), 1.f);
+	}
+	Input->AddAxisMapping(FName(TEXT("MoveForward")), Extra(150), 0.5f);
+	Input->AddAxisMapping(FName(TEXT("MoveRight")), Extra(299), 1.f);
+	Input->InputAxis(Extra(299), 0.25f);
+	InputFrame();
+	EXPECT_TRUE(Character->ConsumeMovementInputVector().Equals(FVector(0.5f, 0.25f, 0.f), 1.e-5f));
+}
 }
 
 namespace

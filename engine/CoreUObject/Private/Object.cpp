@@ -171,11 +171,6 @@ void UObject::MarkPendingKill()
 	GUObjectArray.IndexToObject(InternalIndex)->SetFlags(EInternalObjectFlags::PendingKill);
 }
 
-bool UObject::IsA(const UClass* SomeBase) const
-{
-	return ClassPrivate && ClassPrivate->IsChildOf(SomeBase);
-}
-
 UWorld* UObject::GetWorld() const
 {
 	return OuterPrivate ? OuterPrivate->GetWorld() : nullptr;
@@ -189,13 +184,6 @@ UObject* UObject::CreateDefaultSubobject(FName SubobjectFName, UClass* ReturnTyp
 }
 
 // The object array.
-
-FUObjectArray& GetUObjectArray()
-{
-	// Never destroyed: objects live until the process ends, as do holders that refer to them.
-	static FUObjectArray* Array = new FUObjectArray;
-	return *Array;
-}
 
 int32 FUObjectArray::AllocateIndex(UObject* Object)
 {
@@ -247,15 +235,6 @@ void FUObjectArray::FreeIndex(int32 Index)
 	LiveObjects.fetch_sub(1, std::memory_order_relaxed);
 }
 
-FUObjectItem* FUObjectArray::IndexToObject(int32 Index)
-{
-	if (Index < 0 || Index >= GetObjectArrayNum())
-	{
-		return nullptr;
-	}
-	return &Chunks[Index / NumElementsPerChunk].load(std::memory_order_acquire)[Index % NumElementsPerChunk];
-}
-
 // Weak references.
 
 FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
@@ -270,17 +249,6 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 		Reset();
 	}
 	return *this;
-}
-
-UObject* FWeakObjectPtr::Get() const
-{
-	const FUObjectItem* Item = GUObjectArray.IndexToObject(ObjectIndex);
-	if (!Item || !Item->Object || Item->SerialNumber != ObjectSerialNumber ||
-		Item->HasAnyFlags(EInternalObjectFlags::PendingKill | EInternalObjectFlags::Unreachable))
-	{
-		return nullptr;
-	}
-	return Item->Object;
 }
 
 bool FWeakObjectPtr::IsStale() const

@@ -21,11 +21,6 @@ void AActor::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collecto
 	Collector.AddReferencedObject(This->InputComponent, This);
 }
 
-UWorld* AActor::GetWorld() const
-{
-	return Cast<UWorld>(GetOuter());
-}
-
 FVector AActor::GetActorLocation() const
 {
 	return RootComponent ? RootComponent->GetComponentLocation() : FVector();

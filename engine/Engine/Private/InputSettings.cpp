@@ -173,4 +173,5 @@ void FInputSettings::ApplyTo(UPlayerInput& PlayerInput) const
 {
 	PlayerInput.ActionMappings.insert(PlayerInput.ActionMappings.end(), ActionMappings.begin(), ActionMappings.end());
 	PlayerInput.AxisMappings.insert(PlayerInput.AxisMappings.end(), AxisMappings.begin(), AxisMappings.end());
+	PlayerInput.ForceRebuildingKeyMaps();
 }

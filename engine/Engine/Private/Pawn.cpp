@@ -40,7 +40,7 @@ FVector APawn::ConsumeMovementInputVector()
 namespace
 {
 // The local player controller that view input of a pawn goes to, or none.
-APlayerController* LocalPlayerController(AController* Controller)
+inline APlayerController* LocalPlayerController(AController* Controller)
 {
 	APlayerController* PlayerController = Cast<APlayerController>(Controller);
 	return PlayerController && PlayerController->IsLocalController() ? PlayerController : nullptr;

@@ -25,35 +25,6 @@ void APlayerController::AddReferencedObjects(UObject* InThis, FReferenceCollecto
 	std::erase(This->CurrentInputStack, nullptr);
 }
 
-namespace
-{
-// Adds Val * Scale to Sum when the result is a finite number; an overflow would turn the view NaN.
-void AddViewInput(float& Sum, float Val, float Scale)
-{
-	const float NewSum = Sum + Val * Scale;
-	if (std::isfinite(NewSum))
-	{
-		Sum = NewSum;
-	}
-}
-}
-
-void APlayerController::AddYawInput(float Val)
-{
-	if (!IsLookInputIgnored())
-	{
-		AddViewInput(RotationInput.Yaw, Val, InputYawScale);
-	}
-}
-
-void APlayerController::AddPitchInput(float Val)
-{
-	if (!IsLookInputIgnored())
-	{
-		AddViewInput(RotationInput.Pitch, Val, InputPitchScale);
-	}
-}
-
 void APlayerController::Possess(APawn* InPawn)
 {
 	AController::Possess(InPawn);

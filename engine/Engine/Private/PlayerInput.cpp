@@ -1,28 +1,84 @@
 #include "GameFramework/PlayerInput.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
+
+namespace
+{
+SIZE_T KeySlotOf(FName KeyName, SIZE_T NumSlots)
+{
+	// Fibonacci hashing spreads the name's table index over the slots.
+	const uint64 Hash = static_cast<uint64>(std::hash<FName>()(KeyName)) * 0x9E3779B97F4A7C15ull;
+	return static_cast<SIZE_T>(Hash >> 32) & (NumSlots - 1);
+}
+
+uint64 NewKeyMapVersion()
+{
+	static std::atomic<uint64> LastVersion{0};
+	return ++LastVersion;
+}
+}
 
 UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
 }
 
-UPlayerInput::FKeyState& UPlayerInput::GetKeyState(const FKey& Key)
+// Keys and their states.
+
+inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
 {
-	for (FKeyState& State : KeyStates)
+	if (KeySlots.empty())
 	{
-		if (State.Key == Key)
+		return INDEX_NONE;
+	}
+	for (SIZE_T Slot = KeySlotOf(Key.KeyName, KeySlots.size());; Slot = (Slot + 1) & (KeySlots.size() - 1))
+	{
+		const FKeySlot& Entry = KeySlots[Slot];
+		if (Entry.KeyIndex == INDEX_NONE || Entry.KeyName == Key.KeyName)
 		{
-			return State;
+			return Entry.KeyIndex;
 		}
 	}
+}
+
+inline int32 UPlayerInput::GetKeyIndex(const FKey& Key)
+{
+	const int32 Found = FindKeyIndex(Key);
+	return Found != INDEX_NONE ? Found : AddKeyState(Key);
+}
+
+int32 UPlayerInput::AddKeyState(const FKey& Key)
+{
+	const int32 NewIndex = static_cast<int32>(KeyStates.size());
 	KeyStates.push_back(FKeyState{Key});
-	return KeyStates.back();
+	if (KeyStates.size() * 2 > KeySlots.size())
+	{
+		KeySlots.assign(std::max<SIZE_T>(16, KeySlots.size() * 2), FKeySlot());
+		for (int32 Index = 0; Index < NewIndex; ++Index)
+		{
+			AddKeySlot(Index);
+		}
+	}
+	AddKeySlot(NewIndex);
+	return NewIndex;
+}
+
+void UPlayerInput::AddKeySlot(int32 KeyIndex)
+{
+	const FName KeyName = KeyStates[static_cast<SIZE_T>(KeyIndex)].Key.KeyName;
+	SIZE_T Slot = KeySlotOf(KeyName, KeySlots.size());
+	while (KeySlots[Slot].KeyIndex != INDEX_NONE)
+	{
+		Slot = (Slot + 1) & (KeySlots.size() - 1);
+	}
+	KeySlots[Slot] = {KeyName, KeyIndex};
 }
 
 void UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 {
-	FKeyState& State = GetKeyState(Key);
+	const int32 KeyIndex = GetKeyIndex(Key);
+	FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
 	if (Event == IE_Pressed)
 	{
 		State.bDown = true;
@@ -31,17 +87,27 @@ void UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 	{
 		State.bDown = false;
 	}
-	FrameKeyEvents.push_back({Key, Event, NextEventSequence++});
+	State.HeldValue = (State.bDown ? 1.f : 0.f) + State.Value;
+	FrameKeyEvents.push_back({KeyIndex, Event, NextEventSequence++});
 }
 
 void UPlayerInput::InputAxis(FKey Key, float Value)
 {
-	GetKeyState(Key).Value = Value;
+	FKeyState& State = KeyStates[static_cast<SIZE_T>(GetKeyIndex(Key))];
+	State.Value = Value;
+	State.HeldValue = (State.bDown ? 1.f : 0.f) + State.Value;
 }
 
 void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
 {
-	GetKeyState(Key).FrameDelta += Delta;
+	const int32 KeyIndex = GetKeyIndex(Key);
+	FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
+	if (!State.bDeltaListed)
+	{
+		State.bDeltaListed = true;
+		FrameDeltaKeys.push_back(KeyIndex);
+	}
+	State.FrameDelta += Delta;
 }
 
 void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType Type, const FVector& Location)
@@ -52,39 +118,127 @@ void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType Type, co
 	}
 }
 
-float UPlayerInput::GetAxisValue(const FInputAxisBinding& Binding, bool bConsume)
+// The key maps: which actions each key is mapped to, and which keys (with their scales) each axis reads.
+
+inline void UPlayerInput::BuildKeyMapsIfNeeded()
 {
-	float Value = 0.f;
+	if (bKeyMapsBuilt && NumBuiltActionMappings == ActionMappings.size() && NumBuiltAxisMappings == AxisMappings.size())
+	{
+		return;
+	}
+	BuildActionsByKey();
+	BuildAxisKeys();
+	NumBuiltActionMappings = ActionMappings.size();
+	NumBuiltAxisMappings = AxisMappings.size();
+	KeyMapVersion = NewKeyMapVersion();
+	bKeyMapsBuilt = true;
+}
+
+void UPlayerInput::BuildActionsByKey()
+{
+	for (FKeyState& State : KeyStates)
+	{
+		State.FirstAction = 0;
+		State.NumActions = 0;
+	}
+	// Count per key, place the ranges one after another, then fill them in mapping order.
+	for (const FInputActionKeyMapping& Mapping : ActionMappings)
+	{
+		++KeyStates[static_cast<SIZE_T>(GetKeyIndex(Mapping.Key))].NumActions;
+	}
+	int32 Next = 0;
+	for (FKeyState& State : KeyStates)
+	{
+		State.FirstAction = Next;
+		Next += std::exchange(State.NumActions, 0);
+	}
+	KeyActionNames.assign(ActionMappings.size(), NAME_None);
+	for (const FInputActionKeyMapping& Mapping : ActionMappings)
+	{
+		FKeyState& State = KeyStates[static_cast<SIZE_T>(GetKeyIndex(Mapping.Key))];
+		KeyActionNames[static_cast<SIZE_T>(State.FirstAction + State.NumActions++)] = Mapping.ActionName;
+	}
+}
+
+void UPlayerInput::BuildAxisKeys()
+{
+	AxisKeysByName.clear();
 	for (const FInputAxisKeyMapping& Mapping : AxisMappings)
 	{
-		if (Mapping.AxisName != Binding.AxisName)
+		++AxisKeysByName[Mapping.AxisName].Num;
+	}
+	int32 Next = 0;
+	for (auto& [Name, Range] : AxisKeysByName)
+	{
+		Range.First = Next;
+		Next += std::exchange(Range.Num, 0);
+	}
+	AxisKeys.assign(AxisMappings.size(), FAxisKey{INDEX_NONE, 0.f});
+	for (const FInputAxisKeyMapping& Mapping : AxisMappings)
+	{
+		FAxisKeyRange& Range = AxisKeysByName[Mapping.AxisName];
+		AxisKeys[static_cast<SIZE_T>(Range.First + Range.Num++)] = {GetKeyIndex(Mapping.Key), Mapping.Scale};
+	}
+}
+
+bool UPlayerInput::IsMappedToAction(int32 KeyIndex, FName ActionName) const
+{
+	const FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
+	const auto First = KeyActionNames.begin() + State.FirstAction;
+	return std::find(First, First + State.NumActions, ActionName) != First + State.NumActions;
+}
+
+void UPlayerInput::LookUpAxisKeys(FInputAxisBinding& Binding) const
+{
+	const auto Found = AxisKeysByName.find(Binding.AxisName);
+	const FAxisKeyRange Range = Found != AxisKeysByName.end() ? Found->second : FAxisKeyRange();
+	Binding.KeyMapVersion = KeyMapVersion;
+	Binding.ResolvedAxisName = Binding.AxisName;
+	Binding.FirstAxisKey = Range.First;
+	Binding.NumAxisKeys = Range.Num;
+}
+
+inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
+{
+	if (Binding.KeyMapVersion != KeyMapVersion || Binding.ResolvedAxisName != Binding.AxisName)
+	{
+		LookUpAxisKeys(Binding);
+	}
+	// Locals, as the stores to the key states could otherwise alias them.
+	const uint64 FirstComponent = FirstComponentOfFrame;
+	const uint64 Component = CurrentComponent;
+	// Taken by an earlier component of this frame: numbers from before the frame wrap to large.
+	const uint64 ComponentsBefore = Component - FirstComponent;
+	const bool bConsume = Binding.bConsumeInput;
+	FKeyState* const States = KeyStates.data();
+	float Value = 0.f;
+	const FAxisKey* const First = AxisKeys.data() + Binding.FirstAxisKey;
+	for (const FAxisKey* It = First; It != First + Binding.NumAxisKeys; ++It)
+	{
+		FKeyState& State = States[It->KeyIndex];
+		if (State.ConsumedByComponent - FirstComponent < ComponentsBefore)
 		{
 			continue;
 		}
-		FKeyState& State = GetKeyState(Mapping.Key);
-		if (State.bConsumed)
-		{
-			continue;
-		}
-		const float KeyValue = (State.bDown ? 1.f : 0.f) + State.Value + State.FrameDelta;
-		Value += KeyValue * Mapping.Scale;
+		const float KeyValue = State.HeldValue + State.FrameDelta;
+		Value += KeyValue * It->Scale;
 		if (bConsume)
 		{
-			State.bConsumedAfterComponent = true;
+			State.ConsumedByComponent = Component;
 		}
 	}
 	return Value;
 }
 
+// A frame.
+
 void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused)
 {
 	(void)DeltaTime;
-	// What runs this frame: action and touch handlers in the order of their events, then axes.
-	std::vector<FPendingEvent>& Events = FramePendingEvents;
-	std::vector<std::pair<FInputAxisBinding*, float>>& Axes = FrameAxes;
-	Events.clear();
-	Axes.clear();
-
+	BuildKeyMapsIfNeeded();
+	FramePendingEvents.clear();
+	FrameAxes.clear();
+	FirstComponentOfFrame = CurrentComponent;
 	for (auto It = InputStack.rbegin(); It != InputStack.rend(); ++It)
 	{
 		UInputComponent* Component = *It;
@@ -92,122 +246,156 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 		{
 			continue;
 		}
-		// Events outer, so that the holds of paired actions change in the order the keys did.
-		for (FKeyEvent& Event : FrameKeyEvents)
-		{
-			for (const FInputActionBinding& Binding : Component->GetActionBindings())
-			{
-				if (Event.bConsumed || Event.Event != Binding.KeyEvent)
-				{
-					continue;
-				}
-				const bool bMapped = std::any_of(ActionMappings.begin(), ActionMappings.end(),
-					[&](const FInputActionKeyMapping& Mapping) { return Mapping.ActionName == Binding.ActionName && Mapping.Key == Event.Key; });
-				if (!bMapped || (bGamePaused && !Binding.bExecuteWhenPaused))
-				{
-					continue;
-				}
-				if (Binding.IsPaired())
-				{
-					// One key at a time holds a paired action: its press takes it, its release frees it.
-					auto Held = std::find_if(HeldPairedActions.begin(), HeldPairedActions.end(), [&](const FHeldAction& Entry) { return Entry.ActionName == Binding.ActionName; });
-					if (Event.Event == IE_Pressed)
-					{
-						if (Held != HeldPairedActions.end() && !(Held->Key == Event.Key))
-						{
-							continue;
-						}
-						if (Held == HeldPairedActions.end())
-						{
-							HeldPairedActions.push_back({Binding.ActionName, Event.Key, Event.Sequence});
-						}
-					}
-					else if (Event.Event == IE_Released)
-					{
-						if (Held == HeldPairedActions.end() || !(Held->Key == Event.Key))
-						{
-							continue;
-						}
-						HeldPairedActions.erase(Held);
-					}
-				}
-				Events.push_back({Event.Sequence, &Binding, nullptr, Event.Key, ETouchIndex::Touch1, FVector()});
-				if (Binding.bConsumeInput)
-				{
-					Event.bConsumedAfterComponent = true;
-				}
-			}
-		}
-		for (const FInputTouchBinding& Binding : Component->GetTouchBindings())
-		{
-			for (FTouchEvent& Event : FrameTouchEvents)
-			{
-				if (Event.bConsumed || Event.Event != Binding.KeyEvent || (bGamePaused && !Binding.bExecuteWhenPaused))
-				{
-					continue;
-				}
-				Events.push_back({Event.Sequence, nullptr, &Binding, FKey(), Event.FingerIndex, Event.Location});
-				if (Binding.bConsumeInput)
-				{
-					Event.bConsumedAfterComponent = true;
-				}
-			}
-		}
-		for (FInputAxisBinding& Binding : Component->GetAxisBindings())
-		{
-			const float Value = (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : GetAxisValue(Binding, Binding.bConsumeInput);
-			Axes.emplace_back(&Binding, Value);
-		}
-		// What this component took is hidden from the components below it, not from its own bindings.
-		for (FKeyEvent& Event : FrameKeyEvents)
-		{
-			Event.bConsumed |= std::exchange(Event.bConsumedAfterComponent, false);
-		}
-		for (FTouchEvent& Event : FrameTouchEvents)
-		{
-			Event.bConsumed |= std::exchange(Event.bConsumedAfterComponent, false);
-		}
-		for (FKeyState& State : KeyStates)
-		{
-			State.bConsumed |= std::exchange(State.bConsumedAfterComponent, false);
-		}
+		CollectActions(*Component, bGamePaused);
+		CollectTouches(*Component, bGamePaused);
+		CollectAxes(*Component, bGamePaused);
+		HideConsumedFromComponentsBelow();
+		++CurrentComponent;
 		if (Component->bBlockInput)
 		{
 			break;
 		}
 	}
+	RunHandlers();
+	EndFrame();
+}
 
-	std::stable_sort(Events.begin(), Events.end(), [](const FPendingEvent& A, const FPendingEvent& B) { return A.Sequence < B.Sequence; });
-	for (const FPendingEvent& Event : Events)
+inline void UPlayerInput::CollectActions(const UInputComponent& Component, bool bGamePaused)
+{
+	// Events outer, so that the holds of paired actions change in the order the keys did.
+	for (FKeyEvent& Event : FrameKeyEvents)
+	{
+		for (const FInputActionBinding& Binding : Component.GetActionBindings())
+		{
+			if (Event.bConsumed || Event.Event != Binding.KeyEvent || !IsMappedToAction(Event.KeyIndex, Binding.ActionName) ||
+				(bGamePaused && !Binding.bExecuteWhenPaused))
+			{
+				continue;
+			}
+			if (Binding.IsPaired() && !TakePairedAction(Binding, Event))
+			{
+				continue;
+			}
+			const FKey& Key = KeyStates[static_cast<SIZE_T>(Event.KeyIndex)].Key;
+			FramePendingEvents.push_back({Event.Sequence, &Binding, nullptr, Key, ETouchIndex::Touch1, FVector()});
+			if (Binding.bConsumeInput)
+			{
+				Event.bConsumedAfterComponent = true;
+			}
+		}
+	}
+}
+
+// One key at a time holds a paired action: its press takes it, its release frees it. Returns
+// whether Event may run Binding.
+bool UPlayerInput::TakePairedAction(const FInputActionBinding& Binding, const FKeyEvent& Event)
+{
+	const FKey& Key = KeyStates[static_cast<SIZE_T>(Event.KeyIndex)].Key;
+	auto Held = std::find_if(HeldPairedActions.begin(), HeldPairedActions.end(), [&](const FHeldAction& Entry) { return Entry.ActionName == Binding.ActionName; });
+	if (Event.Event == IE_Pressed)
+	{
+		if (Held != HeldPairedActions.end())
+		{
+			return Held->Key == Key;
+		}
+		HeldPairedActions.push_back({Binding.ActionName, Key, Event.Sequence});
+	}
+	else if (Event.Event == IE_Released)
+	{
+		if (Held == HeldPairedActions.end() || !(Held->Key == Key))
+		{
+			return false;
+		}
+		HeldPairedActions.erase(Held);
+	}
+	return true;
+}
+
+inline void UPlayerInput::CollectTouches(const UInputComponent& Component, bool bGamePaused)
+{
+	if (FrameTouchEvents.empty())
+	{
+		return;
+	}
+	for (const FInputTouchBinding& Binding : Component.GetTouchBindings())
+	{
+		for (FTouchEvent& Event : FrameTouchEvents)
+		{
+			if (Event.bConsumed || Event.Event != Binding.KeyEvent || (bGamePaused && !Binding.bExecuteWhenPaused))
+			{
+				continue;
+			}
+			FramePendingEvents.push_back({Event.Sequence, nullptr, &Binding, FKey(), Event.FingerIndex, Event.Location});
+			if (Binding.bConsumeInput)
+			{
+				Event.bConsumedAfterComponent = true;
+			}
+		}
+	}
+}
+
+inline void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused)
+{
+	for (FInputAxisBinding& Binding : Component.GetAxisBindings())
+	{
+		const float Value = (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : GetAxisValue(Binding);
+		FrameAxes.emplace_back(&Binding, Value);
+	}
+}
+
+// What a component took is hidden from the components below it, not from its own bindings. Keys
+// need nothing here: the next component's number hides what this one took.
+inline void UPlayerInput::HideConsumedFromComponentsBelow()
+{
+	for (FKeyEvent& Event : FrameKeyEvents)
+	{
+		Event.bConsumed |= std::exchange(Event.bConsumedAfterComponent, false);
+	}
+	for (FTouchEvent& Event : FrameTouchEvents)
+	{
+		Event.bConsumed |= std::exchange(Event.bConsumedAfterComponent, false);
+	}
+}
+
+// Action and touch handlers in the order of their events, then every axis handler.
+inline void UPlayerInput::RunHandlers()
+{
+	if (FramePendingEvents.size() > 1)
+	{
+		std::stable_sort(FramePendingEvents.begin(), FramePendingEvents.end(),
+			[](const FPendingEvent& A, const FPendingEvent& B) { return A.Sequence < B.Sequence; });
+	}
+	for (const FPendingEvent& Event : FramePendingEvents)
 	{
 		if (Event.Action)
 		{
 			Event.Action->ActionDelegate.Execute(Event.Key);
-			continue;
 		}
-		const FInputTouchHandlerSignature* Delegate = Event.Touch->TouchDelegate.GetDelegate();
-		if (Delegate && Delegate->IsBound())
+		else if (const FInputTouchHandlerSignature* Delegate = Event.Touch->TouchDelegate.GetDelegate())
 		{
-			Delegate->Execute(Event.FingerIndex, Event.Location);
+			Delegate->ExecuteIfBound(Event.FingerIndex, Event.Location);
 		}
 	}
-	for (auto& [Binding, Value] : Axes)
+	for (auto& [Binding, Value] : FrameAxes)
 	{
 		Binding->AxisValue = Value;
-		const FInputAxisHandlerSignature* Delegate = Binding->AxisDelegate.GetDelegate();
-		if (Delegate && Delegate->IsBound())
+		if (const FInputAxisHandlerSignature* Delegate = Binding->AxisDelegate.GetDelegate())
 		{
-			Delegate->Execute(Value);
+			Delegate->ExecuteIfBound(Value);
 		}
 	}
+}
 
+inline void UPlayerInput::EndFrame()
+{
 	// A key that went up lets go of what it held before, also when no binding ran for the release
 	// (paused, consumed above, no input component), so that another key can take the action.
 	for (const FKeyEvent& Event : FrameKeyEvents)
 	{
 		if (Event.Event == IE_Released)
 		{
-			std::erase_if(HeldPairedActions, [&](const FHeldAction& Entry) { return Entry.Key == Event.Key && Entry.Sequence < Event.Sequence; });
+			const FKey& Key = KeyStates[static_cast<SIZE_T>(Event.KeyIndex)].Key;
+			std::erase_if(HeldPairedActions, [&](const FHeldAction& Entry) { return Entry.Key == Key && Entry.Sequence < Event.Sequence; });
 		}
 	}
 	// Numbers count within a frame; what is still held came before every later event.
@@ -218,9 +406,11 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 	NextEventSequence = 1;
 	FrameKeyEvents.clear();
 	FrameTouchEvents.clear();
-	for (FKeyState& State : KeyStates)
+	for (const int32 KeyIndex : FrameDeltaKeys)
 	{
+		FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
 		State.FrameDelta = 0.f;
-		State.bConsumed = false;
+		State.bDeltaListed = false;
 	}
+	FrameDeltaKeys.clear();
 }

@@ -77,6 +77,13 @@ private:
 	UObject* CreateDefaultObject();
 };
 
+// The exact class first, inline: most casts ask for the class the object has. The walk up the
+// bases is for the rest.
+inline bool UObject::IsA(const UClass* SomeBase) const
+{
+	return ClassPrivate == SomeBase ? SomeBase != nullptr : ClassPrivate && ClassPrivate->IsChildOf(SomeBase);
+}
+
 template <class T>
 void InternalConstructor(const FObjectInitializer& X);
 

@@ -12,7 +12,7 @@ public:
 	using FMethodPtr = typename TMemFunPtrType<bConst, UserClass, RetType(ArgTypes...)>::Type;
 
 	TBaseUObjectMethodDelegateInstance(UserClass* InUserObject, FMethodPtr InMethodPtr)
-		: UserObject(InUserObject), MethodPtr(InMethodPtr), Handle(FDelegateHandle::GenerateNewHandle) {}
+		: UserObject(InUserObject), BoundObject(InUserObject), MethodPtr(InMethodPtr), Handle(FDelegateHandle::GenerateNewHandle) {}
 
 	FDelegateHandle GetHandle() const override { return Handle; }
 	bool IsSafeToExecute() const override { return UserObject.IsValid(); }
@@ -27,9 +27,9 @@ public:
 	}
 	bool ExecuteIfSafe(ArgTypes... Args) const override
 	{
-		if (UserClass* Object = UserObject.Get())
+		if (UserObject.IsValid())
 		{
-			(Object->*MethodPtr)(Args...);
+			(BoundObject->*MethodPtr)(Args...);
 			return true;
 		}
 		return false;
@@ -37,6 +37,9 @@ public:
 
 private:
 	TWeakObjectPtr<UserClass> UserObject;
+	// The object as bound, called only while the weak reference yields it (and so is this object):
+	// the call need not wait for the object array's lookup.
+	UserClass* BoundObject;
 	FMethodPtr MethodPtr;
 	FDelegateHandle Handle;
 };

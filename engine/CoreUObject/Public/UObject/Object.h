@@ -54,6 +54,7 @@ public:
 	void MarkPendingKill();
 	bool IsPendingKill() const { return HasAnyInternalFlags(EInternalObjectFlags::PendingKill); }
 
+	// True when the object's class is SomeBase or derives from it (defined with UClass).
 	bool IsA(const UClass* SomeBase) const;
 	template <class T>
 	bool IsA() const { return IsA(T::StaticClass()); }
@@ -93,12 +94,12 @@ private:
 };
 
 template <class T>
-T* Cast(UObject* Object)
+inline T* Cast(UObject* Object)
 {
 	return Object && Object->IsA<T>() ? static_cast<T*>(Object) : nullptr;
 }
 template <class T>
-const T* Cast(const UObject* Object)
+inline const T* Cast(const UObject* Object)
 {
 	return Object && Object->IsA<T>() ? static_cast<const T*>(Object) : nullptr;
 }

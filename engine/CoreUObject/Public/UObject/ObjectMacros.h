@@ -135,21 +135,23 @@ private: \
 	TClass& operator=(TClass&&) = delete; \
 	TClass& operator=(const TClass&) = delete; \
 	static UClass* GetPrivateStaticClass(); \
+	/* Set once the class object is made: a load and a test where casts ask for the class. */ \
+	static UClass* PrivateStaticClass; \
 public: \
 	using Super = TSuperClass; \
 	using ThisClass = TClass; \
 	using WithinClass = UObject; \
 	static constexpr EClassFlags StaticClassFlags = TStaticFlags; \
 	/* The class object, made on first call. */ \
-	static UClass* StaticClass() { return GetPrivateStaticClass(); } \
+	static UClass* StaticClass() { return PrivateStaticClass ? PrivateStaticClass : GetPrivateStaticClass(); } \
 	static const TCHAR* StaticPackage() { return TPackage; }
 
 // Defines a reflected class's accessor and queues its class information with the engine.
 #define IMPLEMENT_CLASS(TClass, TClassCrc) \
 	static TClassCompiledInDefer<TClass> AutoInitialize##TClass(TEXT(#TClass), sizeof(TClass), TClassCrc); \
+	UClass* TClass::PrivateStaticClass = nullptr; \
 	UClass* TClass::GetPrivateStaticClass() \
 	{ \
-		static UClass* PrivateStaticClass = nullptr; \
 		if (!PrivateStaticClass) \
 		{ \
 			GetPrivateStaticClassBody(StaticPackage(), &TEXT(#TClass)[1], PrivateStaticClass, sizeof(TClass), alignof(TClass), \

@@ -33,8 +33,15 @@ public:
 	// Empties the slot; its serial number stays until the slot is taken again.
 	void FreeIndex(int32 Index);
 
-	// The item at Index, or none when Index is out of range.
-	FUObjectItem* IndexToObject(int32 Index);
+	// The item at Index, or none when Index is out of range. Inline: every weak reference asks it.
+	FUObjectItem* IndexToObject(int32 Index)
+	{
+		if (Index < 0 || Index >= GetObjectArrayNum())
+		{
+			return nullptr;
+		}
+		return &Chunks[Index / NumElementsPerChunk].load(std::memory_order_acquire)[Index % NumElementsPerChunk];
+	}
 	int32 GetObjectArrayNum() const { return NumElements.load(std::memory_order_acquire); }
 	int32 GetObjectCount() const { return LiveObjects.load(std::memory_order_relaxed); }
 
@@ -48,5 +55,10 @@ private:
 };
 
 // The engine's one object array. It and its objects live until the process ends.
-FUObjectArray& GetUObjectArray();
+inline FUObjectArray& GetUObjectArray()
+{
+	// Never destroyed: objects live until the process ends, as do holders that refer to them.
+	static FUObjectArray* Array = new FUObjectArray;
+	return *Array;
+}
 #define GUObjectArray GetUObjectArray()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "UObject/Object.h"
+#include "UObject/UObjectArray.h"
 
 class FWeakObjectPtr
 {
@@ -12,8 +13,17 @@ public:
 	FWeakObjectPtr(const UObject* Object) { *this = Object; }
 	FWeakObjectPtr& operator=(const UObject* Object);
 
-	// The object, or none.
-	UObject* Get() const;
+	// The object, or none. Inline: delegates ask it at every call.
+	UObject* Get() const
+	{
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(ObjectIndex);
+		if (!Item || !Item->Object || Item->SerialNumber != ObjectSerialNumber ||
+			Item->HasAnyFlags(EInternalObjectFlags::PendingKill | EInternalObjectFlags::Unreachable))
+		{
+			return nullptr;
+		}
+		return Item->Object;
+	}
 	bool IsValid() const { return Get() != nullptr; }
 	// True when the reference was set and its object is gone.
 	bool IsStale() const;

@@ -162,6 +162,15 @@ struct FInputAxisBinding : FInputBinding
 	TInputUnifiedDelegate<FInputAxisHandlerSignature> AxisDelegate;
 	// The value of the last evaluation.
 	float AxisValue = 0.f;
+
+private:
+	friend class UPlayerInput;
+	// Where the player input's key maps of that version keep this axis's keys, as looked up for
+	// ResolvedAxisName; looked up again when either changes.
+	uint64 KeyMapVersion = 0;
+	FName ResolvedAxisName;
+	int32 FirstAxisKey = 0;
+	int32 NumAxisKeys = 0;
 };
 
 struct FInputTouchBinding : FInputBinding

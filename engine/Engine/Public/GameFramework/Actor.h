@@ -6,6 +6,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "Components/SceneComponent.h"
+#include "Engine/World.h"
 #include "Actor.generated.h"
 
 class UInputComponent;
@@ -18,7 +19,9 @@ public:
 	explicit AActor(const FObjectInitializer& ObjectInitializer);
 
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
-	UWorld* GetWorld() const override;
+	// The world the actor was spawned in (its outer), or none. Final and inline: handlers ask it
+	// every frame.
+	UWorld* GetWorld() const final { return Cast<UWorld>(GetOuter()); }
 
 	USceneComponent* GetRootComponent() const { return RootComponent; }
 	void SetRootComponent(USceneComponent* NewRoot) { RootComponent = NewRoot; }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "GameFramework/Controller.h"
+
+#include <cmath>
+
 #include "PlayerController.generated.h"
 
 class UInputComponent;
@@ -16,7 +19,8 @@ class APlayerController : public AController
 public:
 	explicit APlayerController(const FObjectInitializer& ObjectInitializer);
 
-	bool IsLocalController() const override { return bIsLocalPlayerController; }
+	// Final, so that the view input of every frame asks it without a virtual call.
+	bool IsLocalController() const final { return bIsLocalPlayerController; }
 	// Set by whoever makes the controller: false for a remote player's.
 	bool bIsLocalPlayerController = true;
 
@@ -26,8 +30,21 @@ public:
 	FRotator RotationInput;
 	// Adds Val times the input scale to this frame's view input, unless look input is ignored or
 	// the scaled value or the frame's sum is beyond the float range, which is dropped.
-	void AddYawInput(float Val);
-	void AddPitchInput(float Val);
+	// Inline, as the handlers of every frame call them.
+	void AddYawInput(float Val)
+	{
+		if (!IsLookInputIgnored())
+		{
+			AddViewInput(RotationInput.Yaw, Val, InputYawScale);
+		}
+	}
+	void AddPitchInput(float Val)
+	{
+		if (!IsLookInputIgnored())
+		{
+			AddViewInput(RotationInput.Pitch, Val, InputPitchScale);
+		}
+	}
 
 	void SetIgnoreMoveInput(bool bNewMoveInput) { bIgnoreMoveInput = bNewMoveInput; }
 	void SetIgnoreLookInput(bool bNewLookInput) { bIgnoreLookInput = bNewLookInput; }
@@ -53,6 +70,16 @@ public:
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 private:
+	// Adds Val * Scale to Sum when the result is a finite number; an overflow would turn the view NaN.
+	static void AddViewInput(float& Sum, float Val, float Scale)
+	{
+		const float NewSum = Sum + Val * Scale;
+		if (std::isfinite(NewSum))
+		{
+			Sum = NewSum;
+		}
+	}
+
 	std::vector<UInputComponent*> CurrentInputStack;
 	// The stack as processed this frame; kept to reuse its storage.
 	std::vector<UInputComponent*> FrameInputStack;

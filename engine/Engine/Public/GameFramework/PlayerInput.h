@@ -9,10 +9,17 @@
 //    read 0 and other actions and touches do not run.
 // A paired action (one bound for both press and release) is held by one key at a time, from the
 // press that a binding took until that key goes up, whether or not a binding ran for the release.
+// Which keys each axis reads and which actions each key is mapped to are built from the mappings
+// when they change, so a frame costs the same however many mappings its bindings do not read.
 #pragma once
 
 #include "Components/InputComponent.h"
 #include "UObject/Object.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "PlayerInput.generated.h"
 
 struct FInputActionKeyMapping
@@ -42,10 +49,22 @@ class UPlayerInput : public UObject
 public:
 	explicit UPlayerInput(const FObjectInitializer& ObjectInitializer);
 
+	// The mappings. The next frame rebuilds the key maps when one was added through these calls or
+	// a list grew; after changing entries in place, call ForceRebuildingKeyMaps.
 	std::vector<FInputActionKeyMapping> ActionMappings;
 	std::vector<FInputAxisKeyMapping> AxisMappings;
-	void AddActionMapping(FName ActionName, FKey Key) { ActionMappings.push_back({ActionName, Key}); }
-	void AddAxisMapping(FName AxisName, FKey Key, float Scale) { AxisMappings.push_back({AxisName, Key, Scale}); }
+	void AddActionMapping(FName ActionName, FKey Key)
+	{
+		ActionMappings.push_back({ActionName, Key});
+		ForceRebuildingKeyMaps();
+	}
+	void AddAxisMapping(FName AxisName, FKey Key, float Scale)
+	{
+		AxisMappings.push_back({AxisName, Key, Scale});
+		ForceRebuildingKeyMaps();
+	}
+	// Makes the next frame build the key maps from the mappings anew.
+	void ForceRebuildingKeyMaps() { bKeyMapsBuilt = false; }
 
 	// A key pressed (IE_Pressed) or released (IE_Released). A pressed key counts 1 for its axes
 	// until it is released.
@@ -61,20 +80,27 @@ public:
 	// frame's events and relative axis values.
 	void ProcessInputStack(const std::vector<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused);
 
-
 private:
 	struct FKeyState
 	{
 		FKey Key;
 		bool bDown = false;
+		// Listed in FrameDeltaKeys, whose deltas the end of the frame resets.
+		bool bDeltaListed = false;
 		float Value = 0.f;
+		// What the key gives its axes without this frame's delta: 1 while down, plus Value.
+		float HeldValue = 0.f;
 		float FrameDelta = 0.f;
-		bool bConsumed = false;
-		bool bConsumedAfterComponent = false;
+		// The component that took the key, numbered across frames: a consumption counts only for
+		// the components after it in the same frame, and is stale rather than reset afterwards.
+		uint64 ConsumedByComponent = 0;
+		// The actions mapped to the key: a range of KeyActionNames.
+		int32 FirstAction = 0;
+		int32 NumActions = 0;
 	};
 	struct FKeyEvent
 	{
-		FKey Key;
+		int32 KeyIndex;
 		EInputEvent Event;
 		uint32 Sequence;
 		bool bConsumed = false;
@@ -89,10 +115,18 @@ private:
 		bool bConsumed = false;
 		bool bConsumedAfterComponent = false;
 	};
-
-	FKeyState& GetKeyState(const FKey& Key);
-	float GetAxisValue(const FInputAxisBinding& Binding, bool bConsume);
-
+	// One key of an axis, with the scale of its mapping.
+	struct FAxisKey
+	{
+		int32 KeyIndex;
+		float Scale;
+	};
+	// The keys of one axis: a range of AxisKeys, in the order of the mappings.
+	struct FAxisKeyRange
+	{
+		int32 First = 0;
+		int32 Num = 0;
+	};
 	// A handler that runs this frame, kept with the index of its event.
 	struct FPendingEvent
 	{
@@ -103,13 +137,6 @@ private:
 		ETouchIndex::Type FingerIndex;
 		FVector Location;
 	};
-
-	std::vector<FKeyState> KeyStates;
-	// Per-frame working lists, kept to reuse their storage.
-	std::vector<FPendingEvent> FramePendingEvents;
-	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
-	std::vector<FKeyEvent> FrameKeyEvents;
-	std::vector<FTouchEvent> FrameTouchEvents;
 	// The key that holds each paired action, and the event with which it took it.
 	struct FHeldAction
 	{
@@ -117,6 +144,58 @@ private:
 		FKey Key;
 		uint32 Sequence;
 	};
+
+	// The index of Key's state, made when missing; in constant time.
+	int32 GetKeyIndex(const FKey& Key);
+	int32 FindKeyIndex(const FKey& Key) const;
+	int32 AddKeyState(const FKey& Key);
+	void AddKeySlot(int32 KeyIndex);
+	void BuildKeyMapsIfNeeded();
+	void BuildActionsByKey();
+	void BuildAxisKeys();
+	bool IsMappedToAction(int32 KeyIndex, FName ActionName) const;
+	void LookUpAxisKeys(FInputAxisBinding& Binding) const;
+	float GetAxisValue(FInputAxisBinding& Binding);
+	// The steps of a frame.
+	void CollectActions(const UInputComponent& Component, bool bGamePaused);
+	bool TakePairedAction(const FInputActionBinding& Binding, const FKeyEvent& Event);
+	void CollectTouches(const UInputComponent& Component, bool bGamePaused);
+	void CollectAxes(UInputComponent& Component, bool bGamePaused);
+	void HideConsumedFromComponentsBelow();
+	void RunHandlers();
+	void EndFrame();
+
+	std::vector<FKeyState> KeyStates;
+	// Open addressing over the key names: a power-of-two count of slots, each a key's name and its
+	// KeyStates index (INDEX_NONE when empty); at most half of them full.
+	struct FKeySlot
+	{
+		FName KeyName;
+		int32 KeyIndex = INDEX_NONE;
+	};
+	std::vector<FKeySlot> KeySlots;
+
+	// The key maps, built from the mappings when they change.
+	bool bKeyMapsBuilt = false;
+	SIZE_T NumBuiltActionMappings = 0;
+	SIZE_T NumBuiltAxisMappings = 0;
+	// Process-wide, so that a binding's looked-up keys are never taken for another player input's.
+	uint64 KeyMapVersion = 0;
+	std::vector<FName> KeyActionNames;
+	std::vector<FAxisKey> AxisKeys;
+	std::unordered_map<FName, FAxisKeyRange> AxisKeysByName;
+
+	// Per-frame working lists, kept to reuse their storage.
+	std::vector<FPendingEvent> FramePendingEvents;
+	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
+	std::vector<FKeyEvent> FrameKeyEvents;
+	std::vector<FTouchEvent> FrameTouchEvents;
+	// The keys given a delta this frame.
+	std::vector<int32> FrameDeltaKeys;
+	// The numbers of the components the frame visits: from FirstComponentOfFrame up to the current one.
+	uint64 FirstComponentOfFrame = 1;
+	uint64 CurrentComponent = 1;
+
 	std::vector<FHeldAction> HeldPairedActions;
 	// Events of a frame are numbered from 1; 0 is before the frame.
 	uint32 NextEventSequence = 1;
