@@ -5,6 +5,7 @@
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
+#include "UObjectHash.h"
 #include "UObjectInternal.h"
 
 #include <cstring>

@@ -11,10 +11,4 @@ void QueueClassRegistration(UClass* Class, const TCHAR* PackageName);
 void EnsureClassRegistered(UClass* Class);
 // Places every waiting class object into its package, in the order made.
 void ProcessPendingClassRegistrations();
-
-// The index of objects by outer and name; thread-safe.
-void HashObject(UObject* Object);
-void UnhashObject(UObject* Object);
-// The object named Name directly in Outer (none: among packages) that is a Class, if any.
-UObject* FindInOuter(UClass* Class, const UObject* Outer, FName Name);
 }
