@@ -7,7 +7,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObjectHash.h"
 
-
 UObject::UObject() : UObject(FObjectInitializer::Get())
 {
 }
