@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Components/ActorComponent.h"
+#include "InputCoreTypes.h"
 #include "Templates/SharedPointer.h"
 #include "UObject/DelegateInstancesUObject.h"
 #include "UObject/WeakObjectPtr.h"
@@ -19,36 +20,6 @@ enum EInputEvent : uint8
 	IE_DoubleClick = 3,
 	IE_Axis = 4,
 	IE_MAX = 5,
-};
-
-namespace ETouchIndex
-{
-enum Type : uint8
-{
-	Touch1,
-	Touch2,
-	Touch3,
-	Touch4,
-	Touch5,
-	Touch6,
-	Touch7,
-	Touch8,
-	Touch9,
-	Touch10,
-	CursorPointerIndex,
-	MAX_TOUCHES,
-};
-}
-
-// A key, button, axis or touch, by name.
-struct FKey
-{
-	FKey() = default;
-	explicit FKey(FName InName) : KeyName(InName) {}
-	FName GetFName() const { return KeyName; }
-	bool IsValid() const { return !KeyName.IsNone(); }
-	friend bool operator==(const FKey& A, const FKey& B) { return A.KeyName == B.KeyName; }
-	FName KeyName;
 };
 
 using FInputActionHandlerSignature = TDelegate<void()>;
@@ -217,8 +188,6 @@ public:
 	// action and the opposite event.
 	FInputActionBinding& AddActionBinding(FInputActionBinding Binding);
 
-	int32 GetNumActionBindings() const { return static_cast<int32>(ActionBindings.size()); }
-	const FInputActionBinding& GetActionBinding(int32 Index) const { return ActionBindings[static_cast<SIZE_T>(Index)]; }
 	const std::vector<FInputActionBinding>& GetActionBindings() const { return ActionBindings; }
 	std::vector<FInputAxisBinding>& GetAxisBindings() { return AxisBindings; }
 	const std::vector<FInputAxisBinding>& GetAxisBindings() const { return AxisBindings; }
