@@ -9,6 +9,7 @@
 #include "GameFramework/PlayerInput.h"
 #include "HAL/EngineMemory.h"
 #include "Math/Rotator.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/UObjectGlobals.h"
 #include "VeskarinCharacter.h"
 
