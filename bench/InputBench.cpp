@@ -10,6 +10,7 @@
 #include "GameFramework/PlayerInput.h"
 #include "HAL/EngineMemory.h"
 #include "Math/RotationMatrix.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/UObjectGlobals.h"
 #include "VeskarinCharacter.h"
 

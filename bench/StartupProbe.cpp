@@ -2,6 +2,7 @@
 // as its only output. The start-up benchmark runs it as a child process: start-up happens once
 // per process.
 #include "Misc/OutputDeviceRedirector.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <chrono>

@@ -8,6 +8,8 @@
 #include "HAL/PlatformMisc.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "TestActors.h"
+#include "UObject/CompiledInDefer.h"
+#include "UObject/ContentClassLoader.h"
 #include "UObject/Package.h"
 
 #include <algorithm>

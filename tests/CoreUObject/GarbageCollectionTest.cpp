@@ -3,6 +3,7 @@
 #include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"

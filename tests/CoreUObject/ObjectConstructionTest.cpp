@@ -1,9 +1,11 @@
 // Object construction and the constructing thread's stack of initializers.
 #include "GameFramework/Actor.h"
 #include "TestActors.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/Package.h"
 #include "UObject/GCObject.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectThreadContext.h"
 
 #include <gtest/gtest.h>
 

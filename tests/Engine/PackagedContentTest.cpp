@@ -4,6 +4,7 @@
 #include "Engine/BlueprintGeneratedClass.h"
 #include "Engine/PackagedContent.h"
 #include "GameFramework/Pawn.h"
+#include "UObject/CompiledInDefer.h"
 
 #include <gtest/gtest.h>
 
@@ -72,15 +73,15 @@ TEST(PackagedContent, AskingAgainFindsTheLoadedPackageAndAFailedLoadStaysFailed)
 	FTestContent Content;
 	SetContentClassLoader(&Content);
 
-	UClass* Hero = LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Hero.Hero_C"));
+	UClass* Hero = StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/Hero.Hero_C"));
 	ASSERT_NE(Hero, nullptr);
-	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Hero.Villain_C")), nullptr);
-	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/HeroWithInput.Missing_C")), nullptr);
-	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/HeroWithInput.Missing_C")), nullptr);
-	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Broken.Broken_C")), nullptr);
-	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Broken.Broken_C")), nullptr);
-	EXPECT_EQ(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Hero.Hero_C")), Hero);
-	EXPECT_NE(LoadClass<APawn>(nullptr, TEXT("/Game/Tests/HeroWithInput.HeroWithInput_C")), nullptr);
+	EXPECT_EQ(StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/Hero.Villain_C")), nullptr);
+	EXPECT_EQ(StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/HeroWithInput.Missing_C")), nullptr);
+	EXPECT_EQ(StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/HeroWithInput.Missing_C")), nullptr);
+	EXPECT_EQ(StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/Broken.Broken_C")), nullptr);
+	EXPECT_EQ(StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/Broken.Broken_C")), nullptr);
+	EXPECT_EQ(StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/Hero.Hero_C")), Hero);
+	EXPECT_NE(StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/HeroWithInput.HeroWithInput_C")), nullptr);
 	// Hero, HeroWithInput and Broken, each read once.
 	EXPECT_EQ(Content.GetPackagesRead(), 3);
 	SetContentClassLoader(nullptr);
@@ -101,7 +102,7 @@ TEST(PackagedContent, TwoThreadsLoadingTheSameClassGetItFromOneRead)
 		{
 			std::this_thread::yield();
 		}
-		Loaded[Index] = LoadClass<APawn>(nullptr, TEXT("/Game/Tests/Rival.Rival_C"));
+		Loaded[Index] = StaticLoadClass(APawn::StaticClass(), nullptr, TEXT("/Game/Tests/Rival.Rival_C"));
 	};
 	std::thread First(Load, 0);
 	std::thread Second(Load, 1);

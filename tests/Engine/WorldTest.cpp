@@ -1,5 +1,6 @@
 // The world's clock.
 #include "Engine/World.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "GameFramework/PlayerInput.h"
 #include "HeadMountedDisplayFunctionLibrary.h"
 #include "IXRTrackingSystem.h"
+#include "UObject/CompiledInDefer.h"
 #include "VeskarinCharacter.h"
 
 #include <gtest/gtest.h>

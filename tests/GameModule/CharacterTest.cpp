@@ -5,6 +5,7 @@
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/SpringArmComponent.h"
+#include "UObject/CompiledInDefer.h"
 #include "VeskarinCharacter.h"
 
 #include <gtest/gtest.h>

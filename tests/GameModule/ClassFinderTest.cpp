@@ -5,6 +5,7 @@
 #include "GameFramework/Pawn.h"
 #include "HAL/PlatformMisc.h"
 #include "TestActors.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"
 

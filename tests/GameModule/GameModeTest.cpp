@@ -4,6 +4,7 @@
 #include "GameFramework/DefaultPawn.h"
 #include "GameFramework/PlayerController.h"
 #include "HAL/PlatformMisc.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/ConstructorHelpers.h"
 #include "UObject/GCObject.h"
 #include "UObject/Package.h"

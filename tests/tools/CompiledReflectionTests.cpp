@@ -3,6 +3,7 @@
 // generated code. Each test runs in a process of its own.
 #include "TestOwner.h"
 #include "UObject/Class.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/PropertyTypes.h"

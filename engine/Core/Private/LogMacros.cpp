@@ -1,5 +1,6 @@
 #include "Logging/LogMacros.h"
 
+#include "Misc/AssertionMacros.h"
 #include "Misc/OutputDeviceRedirector.h"
 
 void FMsg::LogText(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity, const FString& Message)

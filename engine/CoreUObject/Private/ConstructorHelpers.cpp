@@ -1,8 +1,10 @@
 #include "UObject/ConstructorHelpers.h"
 
 #include "HAL/PlatformMisc.h"
+#include "Misc/AssertionMacros.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectThreadContext.h"
 
 void ConstructorHelpers::CheckIfIsInConstructor(const TCHAR* ObjectToFind)
 {

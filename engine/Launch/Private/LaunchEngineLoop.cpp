@@ -23,7 +23,9 @@
 #include "Modules/ModuleDescriptor.h"
 #include "Modules/ModuleManager.h"
 #include "TraceWriter.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/ConstructorHelpers.h"
+#include "UObject/ContentClassLoader.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -5,95 +5,12 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "Logging/LogMacros.h"
+#include "Delegates/DelegateInstanceInterface.h"
+#include "Delegates/DelegateInstancesImpl.h"
+#include "Delegates/IDelegateInstance.h"
+#include "Misc/AssertionMacros.h"
 
-#include <type_traits>
 #include <utility>
-
-// A process-wide unique, non-zero number for a delegate instance; 0 means "none".
-class FDelegateHandle
-{
-public:
-	enum EGenerateNewHandleType { GenerateNewHandle };
-
-	FDelegateHandle() = default;
-	explicit FDelegateHandle(EGenerateNewHandleType) : ID(GenerateNewID()) {}
-
-	bool IsValid() const { return ID != 0; }
-	uint64 GetID() const { return ID; }
-	void Reset() { ID = 0; }
-	friend bool operator==(const FDelegateHandle& A, const FDelegateHandle& B) { return A.ID == B.ID; }
-	friend bool operator!=(const FDelegateHandle& A, const FDelegateHandle& B) { return A.ID != B.ID; }
-
-private:
-	// Atomic, and skips 0 when the counter wraps.
-	static uint64 GenerateNewID();
-	uint64 ID = 0;
-};
-
-class IDelegateInstance
-{
-public:
-	virtual ~IDelegateInstance() = default;
-	virtual FDelegateHandle GetHandle() const = 0;
-	// True while calling the method is allowed (the object still lives, for weak instances).
-	virtual bool IsSafeToExecute() const = 0;
-};
-
-template <typename FuncType>
-class TDelegate;
-
-template <typename FuncType>
-class IBaseDelegateInstance;
-
-template <typename RetType, typename... ArgTypes>
-class IBaseDelegateInstance<RetType(ArgTypes...)> : public IDelegateInstance
-{
-public:
-	// Puts a copy of this instance (same object, method and handle) into Target.
-	virtual void CreateCopy(TDelegate<RetType(ArgTypes...)>& Target) const = 0;
-	// Calls the method; makes no test of its own.
-	virtual RetType Execute(ArgTypes... Args) const = 0;
-	// Calls the method when safe; returns whether it did.
-	virtual bool ExecuteIfSafe(ArgTypes... Args) const = 0;
-};
-
-template <bool bConst, class Class, typename FuncType>
-struct TMemFunPtrType;
-template <class Class, typename RetType, typename... ArgTypes>
-struct TMemFunPtrType<false, Class, RetType(ArgTypes...)> { using Type = RetType (Class::*)(ArgTypes...); };
-template <class Class, typename RetType, typename... ArgTypes>
-struct TMemFunPtrType<true, Class, RetType(ArgTypes...)> { using Type = RetType (Class::*)(ArgTypes...) const; };
-
-// Calls a method through a plain object pointer.
-template <bool bConst, class UserClass, typename FuncType>
-class TBaseRawMethodDelegateInstance;
-
-template <bool bConst, class UserClass, typename RetType, typename... ArgTypes>
-class TBaseRawMethodDelegateInstance<bConst, UserClass, RetType(ArgTypes...)> : public IBaseDelegateInstance<RetType(ArgTypes...)>
-{
-public:
-	using FMethodPtr = typename TMemFunPtrType<bConst, UserClass, RetType(ArgTypes...)>::Type;
-	using FUserPtr = std::conditional_t<bConst, const UserClass*, UserClass*>;
-
-	TBaseRawMethodDelegateInstance(FUserPtr InUserObject, FMethodPtr InMethodPtr)
-		: UserObject(InUserObject), MethodPtr(InMethodPtr), Handle(FDelegateHandle::GenerateNewHandle) {}
-
-	FDelegateHandle GetHandle() const override { return Handle; }
-	bool IsSafeToExecute() const override { return UserObject != nullptr; }
-	void CreateCopy(TDelegate<RetType(ArgTypes...)>& Target) const override { Target.SetInstance(new TBaseRawMethodDelegateInstance(*this)); }
-	RetType Execute(ArgTypes... Args) const override { return (UserObject->*MethodPtr)(Args...); }
-	bool ExecuteIfSafe(ArgTypes... Args) const override
-	{
-		(UserObject->*MethodPtr)(Args...);
-		return true;
-	}
-
-private:
-	FUserPtr UserObject;
-	FMethodPtr MethodPtr;
-	FDelegateHandle Handle;
-};
 
 // Defined by CoreUObject: calls a method through a weak object reference.
 template <bool bConst, class UserClass, typename FuncType>

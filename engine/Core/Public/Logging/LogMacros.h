@@ -6,7 +6,6 @@
 #include "Containers/EngineString.h"
 #include "Logging/LogCategory.h"
 #include "Logging/LogVerbosity.h"
-#include "Misc/AssertionMacros.h"
 
 #define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) extern FLogCategoryBase CategoryName
 #define DEFINE_LOG_CATEGORY(CategoryName) FLogCategoryBase CategoryName{TEXT(#CategoryName)}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UObject/Class.h"
+#include "UObject/CompiledInDefer.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/PropertyTypes.h"

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/ContentClassLoader.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <unordered_map>

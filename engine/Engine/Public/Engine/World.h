@@ -49,7 +49,6 @@ public:
 	bool IsPaused() const { return bPaused; }
 	void SetPaused(bool bNewPaused) { bPaused = bNewPaused; }
 
-	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
 	void SetGameMode(AGameModeBase* GameMode) { AuthorityGameMode = GameMode; }
 
 private:

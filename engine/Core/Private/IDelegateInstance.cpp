@@ -1,4 +1,4 @@
-#include "Delegates/Delegate.h"
+#include "Delegates/IDelegateInstance.h"
 
 #include <atomic>
 
