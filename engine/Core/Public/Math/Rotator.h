@@ -22,7 +22,9 @@ struct FRotator
 	static float ClampAxis(float Angle)
 	{
 		Angle = std::fmod(Angle, 360.f);
-		return Angle < 0.f ? Angle + 360.f : Angle;
+		// A tiny negative angle plus 360 rounds to 360 itself, which is 0.
+		Angle = Angle < 0.f ? Angle + 360.f : Angle;
+		return Angle < 360.f ? Angle : 0.f;
 	}
 	// An angle in (-180, 180].
 	static float NormalizeAxis(float Angle)
