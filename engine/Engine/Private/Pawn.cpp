@@ -37,43 +37,6 @@ FVector APawn::ConsumeMovementInputVector()
 	return Consumed;
 }
 
-namespace
-{
-// The local player controller that view input of a pawn goes to, or none.
-inline APlayerController* LocalPlayerController(AController* Controller)
-{
-	APlayerController* PlayerController = Cast<APlayerController>(Controller);
-	return PlayerController && PlayerController->IsLocalController() ? PlayerController : nullptr;
-}
-
-bool IsUsableInput(float Val)
-{
-	return Val != 0.f && !std::isnan(Val);
-}
-}
-
-void APawn::AddControllerYawInput(float Val)
-{
-	if (IsUsableInput(Val))
-	{
-		if (APlayerController* PlayerController = LocalPlayerController(Controller))
-		{
-			PlayerController->AddYawInput(Val);
-		}
-	}
-}
-
-void APawn::AddControllerPitchInput(float Val)
-{
-	if (IsUsableInput(Val))
-	{
-		if (APlayerController* PlayerController = LocalPlayerController(Controller))
-		{
-			PlayerController->AddPitchInput(Val);
-		}
-	}
-}
-
 void APawn::PossessedBy(AController* NewController)
 {
 	Controller = NewController;

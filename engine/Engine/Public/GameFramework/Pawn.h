@@ -5,6 +5,10 @@
 #pragma once
 
 #include "GameFramework/Actor.h"
+#include "GameFramework/PlayerController.h"
+
+#include <cmath>
+
 #include "Pawn.generated.h"
 
 class AController;
@@ -30,6 +34,7 @@ public:
 	bool IsMoveInputIgnored() const;
 
 	// View input for a local player controller, scaled by its input scales; zero and NaN ignored.
+	// Inline (below), as the handlers of every frame call them.
 	virtual void AddControllerYawInput(float Val);
 	virtual void AddControllerPitchInput(float Val);
 
@@ -56,5 +61,37 @@ protected:
 	void DestroyPlayerInputComponent();
 
 private:
+	// The local player controller that view input goes to, or none.
+	APlayerController* GetLocalPlayerController() const;
+	static bool IsUsableInput(float Val) { return Val != 0.f && !std::isnan(Val); }
+
 	FVector ControlInputVector;
 };
+
+inline APlayerController* APawn::GetLocalPlayerController() const
+{
+	APlayerController* PlayerController = Cast<APlayerController>(Controller);
+	return PlayerController && PlayerController->IsLocalController() ? PlayerController : nullptr;
+}
+
+inline void APawn::AddControllerYawInput(float Val)
+{
+	if (IsUsableInput(Val))
+	{
+		if (APlayerController* PlayerController = GetLocalPlayerController())
+		{
+			PlayerController->AddYawInput(Val);
+		}
+	}
+}
+
+inline void APawn::AddControllerPitchInput(float Val)
+{
+	if (IsUsableInput(Val))
+	{
+		if (APlayerController* PlayerController = GetLocalPlayerController())
+		{
+			PlayerController->AddPitchInput(Val);
+		}
+	}
+}
