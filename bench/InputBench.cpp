@@ -180,8 +180,8 @@ struct FDirectHandlersFrame
 struct FInlineFrame
 {
 	explicit FInlineFrame(FInputRig& InRig)
-		: Rig(InRig), BaseTurnRate(Rig.Character->BaseTurnRate), BaseLookUpRate(Rig.Character->BaseLookUpRate),
-		  YawScale(Rig.Player->InputYawScale), PitchScale(Rig.Player->InputPitchScale), View(Rig.Player->GetControlRotation())
+		: Rig(InRig), BaseTurnRate(Rig.Character->BaseTurnRate), BaseLookUpRate(Rig.Character->BaseLookUpRate), YawScale(Rig.Player->InputYawScale),
+		  PitchScale(Rig.Player->InputPitchScale), View(Rig.Player->GetControlRotation())
 	{
 	}
 
@@ -313,8 +313,7 @@ void Rate(benchmark::State& State)
 		Rig.Player->RotationInput = FRotator();
 	};
 	auto Baseline = [&Rig, BaseRate = bTurn ? Rig.Character->BaseTurnRate : Rig.Character->BaseLookUpRate,
-							  InputScale = bTurn ? Rig.Player->InputYawScale : Rig.Player->InputPitchScale, &Value,
-							  Input = 0.f]() mutable {
+						InputScale = bTurn ? Rig.Player->InputYawScale : Rig.Player->InputPitchScale, &Value, Input = 0.f]() mutable {
 		Input += Value * BaseRate * Rig.World->GetDeltaSeconds() * InputScale;
 		benchmark::DoNotOptimize(Input);
 		Rig.Player->RotationInput = FRotator();

@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	FString ParentPath;
 	std::vector<FBlueprintInputActionBinding> Bindings;
 	FString Error;
-	FPackagedContent::ParseBlueprint(TEXT("Fuzz.uasset"), std::string(reinterpret_cast<const char*>(Data), Size), ClassName,
-		ParentPath, Bindings, Error);
+	FPackagedContent::ParseBlueprint(TEXT("Fuzz.uasset"), std::string(reinterpret_cast<const char*>(Data), Size), ClassName, ParentPath, Bindings, Error);
 	return 0;
 }

@@ -37,10 +37,7 @@ struct FClassFinder : public FGCObject
 		FoundClass = ToReport;
 	}
 
-	FString GetReferencerName() const override
-	{
-		return TEXT("FClassFinder");
-	}
+	FString GetReferencerName() const override { return TEXT("FClassFinder"); }
 
 	// Turns a content path into its class path in place ("/Game/Folder/Asset" becomes
 	// "/Game/Folder/Asset.Asset_C"; a path with a dot, or without a slash, stays as it is), loads

@@ -10,7 +10,7 @@ class USpringArmComponent;
 
 // The player character, seen from behind through a camera on a spring arm. Axis values move it
 // relative to the view's heading and turn the view; actions jump and reset a head-mounted display.
-UCLASS(config=Game)
+UCLASS(config = Game)
 class AVeskarinCharacter : public ACharacter
 {
 	GENERATED_BODY()

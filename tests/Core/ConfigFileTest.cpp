@@ -10,7 +10,8 @@ TEST(ConfigFile, AcceptsAByteOrderMarkAtTheStart)
 {
 	FConfigFile Config;
 	FString Error;
-	ASSERT_TRUE(Config.Parse(TEXT("Default.ini"), "\xEF\xBB\xBF[/Script/Engine.InputSettings]\r\n+ActionMappings=(ActionName=\"Jump\",Key=SpaceBar)\r\n", Error))
+	ASSERT_TRUE(
+		Config.Parse(TEXT("Default.ini"), "\xEF\xBB\xBF[/Script/Engine.InputSettings]\r\n+ActionMappings=(ActionName=\"Jump\",Key=SpaceBar)\r\n", Error))
 		<< Error.ToUtf8();
 	const FConfigSection* Section = Config.FindSection(TEXT("/Script/Engine.InputSettings"));
 	ASSERT_NE(Section, nullptr);

@@ -1,7 +1,7 @@
 // Reading the engine's text files: a file is read whole or not at all, whatever its name.
 #include "Misc/FileHelper.h"
-#include "HAL/EngineMemory.h"
 #include "Fixtures/TempFolder.h"
+#include "HAL/EngineMemory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

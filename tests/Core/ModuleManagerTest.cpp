@@ -1,7 +1,7 @@
-#include "HAL/EngineMemory.h"
-#include "Modules/ModuleDescriptor.h"
-#include "Misc/OutputDeviceRedirector.h"
 #include "Modules/ModuleManager.h"
+#include "HAL/EngineMemory.h"
+#include "Misc/OutputDeviceRedirector.h"
+#include "Modules/ModuleDescriptor.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,10 @@ TEST(ModuleManager, ReportsAModuleThatIsNotRegistered)
 TEST(ModuleManager, ReportsAnInitialiserThatCannotAllocate)
 {
 	// Bigger than anything else the load allocates, so only its own allocation fails.
-	struct FUnloved : FDefaultModuleImpl { char Payload[64 * 1024]; };
+	struct FUnloved : FDefaultModuleImpl
+	{
+		char Payload[64 * 1024];
+	};
 	static FStaticallyLinkedModuleRegistrant<FUnloved> Registrant(TEXT("Unloved"));
 	FLogCapture Log;
 	FString Reason;

@@ -1,5 +1,5 @@
-#include "HAL/PlatformMisc.h"
 #include "HAL/EngineMemory.h"
+#include "HAL/PlatformMisc.h"
 #include "Misc/Paths.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "GameFramework/Actor.h"
 #include "TestActors.h"
 #include "UObject/CompiledInDefer.h"
-#include "UObject/Package.h"
 #include "UObject/GCObject.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectThreadContext.h"
 

@@ -1,8 +1,8 @@
 // The packaged content: which paths it opens, how it reads a content class, and how classes load
 // from it: once, whatever asks again, from any thread.
+#include "Engine/PackagedContent.h"
 #include "ContentFixture.h"
 #include "Engine/BlueprintGeneratedClass.h"
-#include "Engine/PackagedContent.h"
 #include "GameFramework/Pawn.h"
 #include "UObject/CompiledInDefer.h"
 
@@ -37,8 +37,8 @@ TEST(PackagedContent, ReadsAClassAndRefusesABadLineByNumber)
 {
 	FString ClassName, ParentPath, Error;
 	std::vector<FBlueprintInputActionBinding> Bindings;
-	EXPECT_TRUE(FPackagedContent::ParseBlueprint(TEXT("Hero.uasset"), "# a hero\nClass Hero_C\nParent /Script/Veskarin.VeskarinCharacter\nInputAction Jump Released OnLand\n",
-		ClassName, ParentPath, Bindings, Error));
+	EXPECT_TRUE(FPackagedContent::ParseBlueprint(TEXT("Hero.uasset"),
+		"# a hero\nClass Hero_C\nParent /Script/Veskarin.VeskarinCharacter\nInputAction Jump Released OnLand\n", ClassName, ParentPath, Bindings, Error));
 	EXPECT_EQ(ClassName, TEXT("Hero_C"));
 	EXPECT_EQ(ParentPath, TEXT("/Script/Veskarin.VeskarinCharacter"));
 	ASSERT_EQ(Bindings.size(), 1u);
@@ -46,7 +46,10 @@ TEST(PackagedContent, ReadsAClassAndRefusesABadLineByNumber)
 
 	FString BomName, BomParent;
 	std::vector<FBlueprintInputActionBinding> BomBindings;
-	EXPECT_TRUE(FPackagedContent::ParseBlueprint(TEXT("Bom.uasset"), "\xEF\xBB\xBF" "Class Hero_C\r\nParent /Script/Veskarin.VeskarinCharacter\r\n", BomName, BomParent, BomBindings, Error))
+	EXPECT_TRUE(FPackagedContent::ParseBlueprint(TEXT("Bom.uasset"),
+		"\xEF\xBB\xBF"
+		"Class Hero_C\r\nParent /Script/Veskarin.VeskarinCharacter\r\n",
+		BomName, BomParent, BomBindings, Error))
 		<< Error.ToUtf8();
 	EXPECT_EQ(BomName, TEXT("Hero_C"));
 

@@ -38,7 +38,8 @@ public:
 	{
 		const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
 		std::string Name = std::string("veskarin-") + Test->test_suite_name() + "-" + Test->name() + "-";
-		std::replace_if(Name.begin(), Name.end(), [](char C) { return !std::isalnum(static_cast<unsigned char>(C)) && C != '-'; }, '_');
+		std::replace_if(
+			Name.begin(), Name.end(), [](char C) { return !std::isalnum(static_cast<unsigned char>(C)) && C != '-'; }, '_');
 		std::random_device Random;
 		Root = std::filesystem::temp_directory_path() / (Name + std::to_string(Random()));
 		std::filesystem::create_directories(Root);

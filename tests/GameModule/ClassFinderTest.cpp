@@ -91,8 +91,8 @@ TEST_F(ClassFinder, BuildsTheClassPathFromTheContentPath)
 		else
 		{
 			EXPECT_EQ(GFound, nullptr) << Label;
-			EXPECT_EQ(FPlatformMisc::GetCapturedDebugOutput(),
-				FString::Printf(TEXT("CDO Constructor (ConstructorProbe): Failed to find %s\n"), Case.Searched)) << Label;
+			EXPECT_EQ(FPlatformMisc::GetCapturedDebugOutput(), FString::Printf(TEXT("CDO Constructor (ConstructorProbe): Failed to find %s\n"), Case.Searched))
+				<< Label;
 		}
 	}
 }

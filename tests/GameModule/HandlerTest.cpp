@@ -1,7 +1,7 @@
 // The character's movement, turning and head-mounted-display handlers, called directly.
 #include "PlayerFixture.h"
-#include "UObject/Package.h"
 #include "TestActors.h"
+#include "UObject/Package.h"
 
 #include <cmath>
 #include <limits>
@@ -22,10 +22,18 @@ void Call(AVeskarinCharacter* Character, EHandler Handler, float Value)
 {
 	switch (Handler)
 	{
-	case EHandler::MoveForward: Character->HandleMoveForward(Value); break;
-	case EHandler::MoveRight: Character->HandleMoveRight(Value); break;
-	case EHandler::TurnRate: Character->HandleTurnRate(Value); break;
-	case EHandler::LookUpRate: Character->HandleLookUpRate(Value); break;
+	case EHandler::MoveForward:
+		Character->HandleMoveForward(Value);
+		break;
+	case EHandler::MoveRight:
+		Character->HandleMoveRight(Value);
+		break;
+	case EHandler::TurnRate:
+		Character->HandleTurnRate(Value);
+		break;
+	case EHandler::LookUpRate:
+		Character->HandleLookUpRate(Value);
+		break;
 	}
 }
 
@@ -50,8 +58,7 @@ TEST_F(Handlers, MovementFollowsTheHeadingOfTheViewOnly)
 		Player->SetControlRotation(Case.Control);
 		Character->ConsumeMovementInputVector();
 		Call(Character, Case.Handler, Case.Value);
-		EXPECT_TRUE(Character->GetPendingMovementInputVector().Equals(Case.Expected, 1.e-6f))
-			<< Case.Value << " at yaw " << Case.Control.Yaw;
+		EXPECT_TRUE(Character->GetPendingMovementInputVector().Equals(Case.Expected, 1.e-6f)) << Case.Value << " at yaw " << Case.Control.Yaw;
 	}
 }
 

@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -528,8 +528,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, HeldInput,
 						[](APlayerController& Player, AVeskarinCharacter&) { Player.SetPause(false); }},
 		FHeldKeyRow{"WhileUnpossessed", [](APlayerController& Player, AVeskarinCharacter&) { Player.UnPossess(); },
 			[](APlayerController& Player, AVeskarinCharacter& Character) { Player.Possess(&Character); }},
-		FHeldKeyRow{"AfterItsComponentWasDestroyed",
-			[](APlayerController&, AVeskarinCharacter& Character) { Character.InputComponent->DestroyComponent(); },
+		FHeldKeyRow{"AfterItsComponentWasDestroyed", [](APlayerController&, AVeskarinCharacter& Character) { Character.InputComponent->DestroyComponent(); },
 			[](APlayerController& Player, AVeskarinCharacter& Character) { Player.Possess(&Character); }}),
 	RowName<FHeldKeyRow>);
 

@@ -1,7 +1,7 @@
 // The game module's side of start-up, read in a process of its own: nothing here may run before the
 // first test looks at the state that static initialisation left.
-#include "HAL/PlatformMisc.h"
 #include "HAL/EngineMemory.h"
+#include "HAL/PlatformMisc.h"
 #include "Misc/App.h"
 #include "Misc/CoreGlobals.h"
 #include "Modules/ModuleManager.h"

@@ -1,13 +1,13 @@
 // The game's two classes as the object system sees them once it has started.
 #include "Camera/CameraComponent.h"
 #include "GameFramework/SpringArmComponent.h"
+#include "TestActors.h"
 #include "UObject/Class.h"
 #include "UObject/CompiledInDefer.h"
 #include "UObject/Package.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/PropertyTypes.h"
-#include "TestActors.h"
 #include "VeskarinCharacter.h"
 #include "VeskarinGameMode.h"
 
@@ -80,8 +80,8 @@ struct FExpectedProperty
 TEST_F(Reflection, CharacterPropertiesInDeclarationOrderWithTheirFlags)
 {
 	constexpr EPropertyFlags Kind = CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash;
-	constexpr EPropertyFlags Component = CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_BlueprintReadOnly | CPF_EditConst |
-		CPF_InstancedReference | CPF_NativeAccessSpecifierPrivate | Kind;
+	constexpr EPropertyFlags Component = CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_BlueprintReadOnly | CPF_EditConst | CPF_InstancedReference |
+		CPF_NativeAccessSpecifierPrivate | Kind;
 	constexpr EPropertyFlags Rate = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_EditConst | CPF_NativeAccessSpecifierPublic | Kind;
 	const FExpectedProperty Expected[] = {
 		{"CameraBoom", true, &USpringArmComponent::StaticClass, Component},

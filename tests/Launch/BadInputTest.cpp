@@ -35,10 +35,10 @@ TEST_P(PlayBadSession, IsRefusedAtItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PlayBadSession,
-	testing::Values(FSessionRow{"UnknownKey", "1.0 press Jump"}, FSessionRow{"UnknownAxisKey", "1.0 axis Mouse_X 1"},
-		FSessionRow{"UnknownEvent", "1.0 jump"}, FSessionRow{"MissingKey", "1.0 press"}, FSessionRow{"ExtraWord", "1.0 pause now"},
-		FSessionRow{"MalformedTime", "1.0s press W"}, FSessionRow{"TimeGoingBack", "0.25 release W"},
-		FSessionRow{"AxisNotANumber", "1.0 axis MouseX fast"}, FSessionRow{"AxisNotFinite", "1.0 axis Gamepad_RightX nan"},
+	testing::Values(FSessionRow{"UnknownKey", "1.0 press Jump"}, FSessionRow{"UnknownAxisKey", "1.0 axis Mouse_X 1"}, FSessionRow{"UnknownEvent", "1.0 jump"},
+		FSessionRow{"MissingKey", "1.0 press"}, FSessionRow{"ExtraWord", "1.0 pause now"}, FSessionRow{"MalformedTime", "1.0s press W"},
+		FSessionRow{"TimeGoingBack", "0.25 release W"}, FSessionRow{"AxisNotANumber", "1.0 axis MouseX fast"},
+		FSessionRow{"AxisNotFinite", "1.0 axis Gamepad_RightX nan"},
 		// Finite as written, infinite as the axis value the game receives.
 		FSessionRow{"AxisBeyondRange", "1.0 axis MouseX 1e39"}, FSessionRow{"FingerZero", "1.0 touch begin 0 10 10"},
 		FSessionRow{"FingerEleven", "1.0 touch begin 11 10 10"}, FSessionRow{"FingerFraction", "1.0 touch end 1.5 10 10"},
@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayBadContent,
 		FContentRow{"MapStartBeyondTheWorld", "Maps/Default.umap", "PlayerStart", "PlayerStart 3.4e38 0 96 0"},
 		FContentRow{"EngineUnknownGameMode", "Config/DefaultEngine.ini", "GlobalDefaultGameMode=", "GlobalDefaultGameMode=/Script/Veskarin.Nobody"},
 		FContentRow{"EngineEmptyGameMode", "Config/DefaultEngine.ini", "GlobalDefaultGameMode=", "GlobalDefaultGameMode="},
-		FContentRow{"EngineGameModeNotAGameMode", "Config/DefaultEngine.ini", "GlobalDefaultGameMode=", "GlobalDefaultGameMode=/Script/Veskarin.VeskarinCharacter"}),
+		FContentRow{
+			"EngineGameModeNotAGameMode", "Config/DefaultEngine.ini", "GlobalDefaultGameMode=", "GlobalDefaultGameMode=/Script/Veskarin.VeskarinCharacter"}),
 	RowName<FContentRow>);
 
 // --- Missing files and the command line ------------------------------------------------------
@@ -148,8 +149,8 @@ class PlayBadOption : public testing::TestWithParam<FOptionRow>
 
 TEST_P(PlayBadOption, IsRefused)
 {
-	ExpectRefused(RunPlay({"-unattended", "-quiet", std::string("-content=") + VESKARIN_CONTENT_DIR, GetParam().Option}),
-		std::string("'") + GetParam().Option + "'");
+	ExpectRefused(
+		RunPlay({"-unattended", "-quiet", std::string("-content=") + VESKARIN_CONTENT_DIR, GetParam().Option}), std::string("'") + GetParam().Option + "'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, PlayBadOption,
@@ -167,7 +168,8 @@ TEST_P(PlayHelp, PrintsTheOptionsAndExitsCleanly)
 {
 	const FRun Run = RunPlay({"-frames=3", GetParam().Option});
 	EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
-	for (const char* Option : {"-session=<file>", "-content=<folder>", "-nocontent", "-frames=<n>", "-step=<seconds>", "-trace=<n>", "-unattended", "-quiet", "-help"})
+	for (const char* Option :
+		{"-session=<file>", "-content=<folder>", "-nocontent", "-frames=<n>", "-step=<seconds>", "-trace=<n>", "-unattended", "-quiet", "-help"})
 	{
 		EXPECT_NE(Run.Out.find(Option), std::string::npos) << Option << " missing from:\n" << Run.Out;
 	}

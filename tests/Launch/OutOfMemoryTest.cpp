@@ -18,7 +18,7 @@ struct FOutOfMemoryRow
 	const char* ArmAt; // the log line after which allocations are counted
 	uint64 Nth;        // the request that fails, counting from there
 	int ExitCode;
-	const char* Line;  // how stderr's one line starts
+	const char* Line; // how stderr's one line starts
 };
 
 // Arms the allocator when the engine logs a line holding ArmAt, on the logging thread.
@@ -73,8 +73,7 @@ TEST_P(OutOfMemoryAtStartup, EndsInOneLineAndAnExitCodeOfItsOwn)
 // object's construction, the making of the content's pawn class); wherever a count lands, the line
 // must be the same.
 INSTANTIATE_TEST_SUITE_P(Points, OutOfMemoryAtStartup,
-	testing::Values(
-		FOutOfMemoryRow{"ObjectSystem", "Packaged content: ", 1, 3, "Out of memory while starting the engine: a request for "},
+	testing::Values(FOutOfMemoryRow{"ObjectSystem", "Packaged content: ", 1, 3, "Out of memory while starting the engine: a request for "},
 		FOutOfMemoryRow{"DefaultObject", "Packaged content: ", 400, 3, "Out of memory while starting the engine: a request for "},
 		FOutOfMemoryRow{"PawnClass", "Packaged content: ", 815, 3, "Out of memory while starting the engine: a request for "},
 		FOutOfMemoryRow{"ModuleInitialiser", "Initializing module 'Veskarin'", 1, 1,

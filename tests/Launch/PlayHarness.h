@@ -2,8 +2,8 @@
 
 // Plays the game's executable loop in-process: a session written to a folder of its own, the
 // command line, the console captured, and the trace lines read back into numbers.
-#include "LaunchEngineLoop.h"
 #include "Fixtures/TempFolder.h"
+#include "LaunchEngineLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,15 @@
 namespace Play
 {
 // What the engine and the game state about themselves, in their units (degrees, centimetres, seconds).
-constexpr double BaseTurnRate = 45.0;   // the character's turn rate per second of a full rate axis
-constexpr double YawScale = 2.5;        // the player controller's yaw input scale
-constexpr double PitchScale = -2.5;     // the player controller's pitch input scale
+constexpr double BaseTurnRate = 45.0;     // the character's turn rate per second of a full rate axis
+constexpr double YawScale = 2.5;          // the player controller's yaw input scale
+constexpr double PitchScale = -2.5;       // the player controller's pitch input scale
 constexpr double LookUpMouseScale = -1.0; // the project's LookUp mapping of MouseY
-constexpr double PitchLimit = 89.9;     // the view stops short of straight up and down
-constexpr double BodyTurnRate = 540.0;  // the character's body turn toward its movement, per second
+constexpr double PitchLimit = 89.9;       // the view stops short of straight up and down
+constexpr double BodyTurnRate = 540.0;    // the character's body turn toward its movement, per second
 constexpr double JumpSpeed = 600.0;
 constexpr double Gravity = 980.0;
-constexpr double ArmLength = 300.0;     // the camera boom
+constexpr double ArmLength = 300.0; // the camera boom
 constexpr double JumpHeight = JumpSpeed * JumpSpeed / (2.0 * Gravity);
 constexpr double Pi = 3.14159265358979323846;
 
@@ -162,9 +162,8 @@ inline void ParseTrace(FRun& Run)
 		FTraceFrame F;
 		char State[16] = {};
 		const int Read = std::sscanf(Line.c_str(),
-			"frame %d t=%lf pos=(%lf, %lf, %lf) vel=(%lf, %lf, %lf) yaw=%lf view=(%lf, %lf, %lf) camera=(%lf, %lf, %lf) %15s", &F.Frame, &F.Time,
-			&F.Pos.X, &F.Pos.Y, &F.Pos.Z, &F.Vel.X, &F.Vel.Y, &F.Vel.Z, &F.BodyYaw, &F.Pitch, &F.ViewYaw, &F.Roll, &F.Camera.X, &F.Camera.Y,
-			&F.Camera.Z, State);
+			"frame %d t=%lf pos=(%lf, %lf, %lf) vel=(%lf, %lf, %lf) yaw=%lf view=(%lf, %lf, %lf) camera=(%lf, %lf, %lf) %15s", &F.Frame, &F.Time, &F.Pos.X,
+			&F.Pos.Y, &F.Pos.Z, &F.Vel.X, &F.Vel.Y, &F.Vel.Z, &F.BodyYaw, &F.Pitch, &F.ViewYaw, &F.Roll, &F.Camera.X, &F.Camera.Y, &F.Camera.Z, State);
 		if (Read != 16)
 		{
 			ADD_FAILURE() << "unreadable trace line: " << Line;

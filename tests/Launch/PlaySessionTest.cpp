@@ -1,6 +1,6 @@
 // The session and map formats read from a buffer: what they accept at the edges of a file.
-#include "MapDescription.h"
 #include "PlaySession.h"
+#include "MapDescription.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

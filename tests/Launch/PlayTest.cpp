@@ -54,8 +54,8 @@ TEST_P(PlayForward, GoesAlongTheViewsHeadingOnTheGround)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, PlayForward,
-	testing::Values(FLookRow{"LookingUp", 1.0, 0.4}, FLookRow{"Level", -2.0, 0.0}, FLookRow{"LookingDown", 0.6, -0.4},
-		FLookRow{"StraightUp", 0.2, 2.0}, FLookRow{"StraightDown", -0.6, -2.0}),
+	testing::Values(FLookRow{"LookingUp", 1.0, 0.4}, FLookRow{"Level", -2.0, 0.0}, FLookRow{"LookingDown", 0.6, -0.4}, FLookRow{"StraightUp", 0.2, 2.0},
+		FLookRow{"StraightDown", -0.6, -2.0}),
 	RowName<FLookRow>);
 
 // --- A rate turn scales with frame time, a mouse turn does not ----------------------------------
@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PlayTurn,
 		FTurnRow{"StickAt30", 1.0 / 30.0, "axis Gamepad_RightX 0.4", "axis Gamepad_RightX 0", 1.0, StickYaw(0.4, 1.0)},
 		FTurnRow{"StickAt144", 1.0 / 144.0, "axis Gamepad_RightX 0.4", "axis Gamepad_RightX 0", 1.0, StickYaw(0.4, 1.0)},
 		// The Left key is mapped to the turn rate with a scale of -1.
-		FTurnRow{"LeftKeyAt30", 1.0 / 30.0, "press Left", "release Left", 0.5, StickYaw(-1.0, 0.5)},
-		MouseRow("MouseAt60", Step60, 0.2, 0.5), MouseRow("MouseAt30", 1.0 / 30.0, 0.2, 0.5)),
+		FTurnRow{"LeftKeyAt30", 1.0 / 30.0, "press Left", "release Left", 0.5, StickYaw(-1.0, 0.5)}, MouseRow("MouseAt60", Step60, 0.2, 0.5),
+		MouseRow("MouseAt30", 1.0 / 30.0, 0.2, 0.5)),
 	RowName<FTurnRow>);
 
 // --- One session, any step: the same view and body --------------------------------------------
@@ -182,8 +182,7 @@ TEST_P(PlayJump, RisesToTheJumpHeightAndLandsWalking)
 INSTANTIATE_TEST_SUITE_P(Inputs, PlayJump,
 	testing::Values(FJumpRow{"SpaceBar", "press SpaceBar", "release SpaceBar"},
 		FJumpRow{"GamepadFaceButton", "press Gamepad_FaceButton_Bottom", "release Gamepad_FaceButton_Bottom"},
-		FJumpRow{"TouchFirstFinger", "touch begin 1 540 960", "touch end 1 540 960"},
-		FJumpRow{"TouchTenthFinger", "touch begin 10 0 0", "touch end 10 20 30"}),
+		FJumpRow{"TouchFirstFinger", "touch begin 1 540 960", "touch end 1 540 960"}, FJumpRow{"TouchTenthFinger", "touch begin 10 0 0", "touch end 10 20 30"}),
 	RowName<FJumpRow>);
 
 // Every press that reaches the character is one jump from the frame that received it, at any
@@ -236,7 +235,7 @@ struct FHeldJumpRow
 	const char* Name;
 	const char* Away; // at 0.6 s, undone at 0.8 s
 	const char* Back;
-	const char* Key;  // pressed three times afterwards
+	const char* Key; // pressed three times afterwards
 };
 
 class PlayHeldJump : public testing::TestWithParam<FHeldJumpRow>
@@ -354,8 +353,7 @@ TEST_P(PlayKeyCase, AcceptsAKeyInAnyCase)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, PlayKeyCase, testing::Values(FKeyCaseRow{"WithContent", true}, FKeyCaseRow{"WithoutContent", false}),
-	RowName<FKeyCaseRow>);
+INSTANTIATE_TEST_SUITE_P(Sessions, PlayKeyCase, testing::Values(FKeyCaseRow{"WithContent", true}, FKeyCaseRow{"WithoutContent", false}), RowName<FKeyCaseRow>);
 
 // --- The camera -------------------------------------------------------------------------------
 
@@ -394,9 +392,10 @@ TEST_P(PlayPause, InputDoesNothingUntilResumedThenHeldWMoves)
 {
 	const FPauseRow& Row = GetParam();
 	FTempFolder Temp;
-	const FRun Run = PlaySession(Temp, std::string(Row.BeforePause) + "0.5 pause\n" + Row.DuringPause +
-		"0.6 axis Gamepad_RightX 1\n0.7 press SpaceBar\n0.8 release SpaceBar\n0.8 axis MouseX 2\n0.9 axis MouseX 0\n"
-		"0.9 axis Gamepad_RightX 0\n1.0 resume\n2.0 end\n");
+	const FRun Run = PlaySession(Temp,
+		std::string(Row.BeforePause) + "0.5 pause\n" + Row.DuringPause +
+			"0.6 axis Gamepad_RightX 1\n0.7 press SpaceBar\n0.8 release SpaceBar\n0.8 axis MouseX 2\n0.9 axis MouseX 0\n"
+			"0.9 axis Gamepad_RightX 0\n1.0 resume\n2.0 end\n");
 	const FTraceFrame& Paused = Run.At(0.5);
 	for (const FTraceFrame& Frame : Run.Frames)
 	{
@@ -415,8 +414,7 @@ TEST_P(PlayPause, InputDoesNothingUntilResumedThenHeldWMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, PlayPause,
-	testing::Values(FPauseRow{"WHeldBeforeThePause", "0.0 press W\n", ""}, FPauseRow{"WPressedDuringThePause", "", "0.6 press W\n"}),
-	RowName<FPauseRow>);
+	testing::Values(FPauseRow{"WHeldBeforeThePause", "0.0 press W\n", ""}, FPauseRow{"WPressedDuringThePause", "", "0.6 press W\n"}), RowName<FPauseRow>);
 
 // --- Possession -------------------------------------------------------------------------------
 
@@ -435,8 +433,9 @@ TEST_P(PlayPossess, BindsTheInputOnce)
 {
 	const FPossessRow& Row = GetParam();
 	FTempFolder Temp;
-	const FRun Run = PlaySession(Temp, std::string("0.0 axis Gamepad_RightX 1\n0.5 axis Gamepad_RightX 0\n") + Row.Before +
-		"0.6 possess\n1.0 axis Gamepad_RightX 1\n1.5 axis Gamepad_RightX 0\n2.0 press SpaceBar\n2.1 release SpaceBar\n4.0 end\n");
+	const FRun Run = PlaySession(Temp,
+		std::string("0.0 axis Gamepad_RightX 1\n0.5 axis Gamepad_RightX 0\n") + Row.Before +
+			"0.6 possess\n1.0 axis Gamepad_RightX 1\n1.5 axis Gamepad_RightX 0\n2.0 press SpaceBar\n2.1 release SpaceBar\n4.0 end\n");
 	EXPECT_NEAR(AngleBetween(Run.At(0.5).ViewYaw, Run.Frames.at(0).ViewYaw), StickYaw(1.0, 0.5), 0.02);
 	EXPECT_NEAR(AngleBetween(Run.At(1.5).ViewYaw, Run.At(1.0).ViewYaw), StickYaw(1.0, 0.5), 0.02);
 	EXPECT_NEAR(Run.HighestZ() - Run.Frames.at(0).Pos.Z, JumpHeight, 0.05);
@@ -445,8 +444,7 @@ TEST_P(PlayPossess, BindsTheInputOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PlayPossess,
-	testing::Values(FPossessRow{"AfterUnpossessing", "0.5 unpossess\n0.55 press SpaceBar\n0.58 release SpaceBar\n"},
-		FPossessRow{"WhilePossessed", ""}),
+	testing::Values(FPossessRow{"AfterUnpossessing", "0.5 unpossess\n0.55 press SpaceBar\n0.58 release SpaceBar\n"}, FPossessRow{"WhilePossessed", ""}),
 	RowName<FPossessRow>);
 
 // --- The game mode -----------------------------------------------------------------------------

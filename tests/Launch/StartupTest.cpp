@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 
 namespace
@@ -89,23 +89,23 @@ TEST_P(PlayWithoutContent, ReportsTheMissingPawnClassOnceAndPlaysTheDefaultPawn)
 	// character's first; the engine then loads the module and only after it builds the classes and
 	// their default objects, before it shows what went wrong.
 	const std::string Expected = std::string("TargetNameSet Veskarin\n"
-		"ModuleRegistered Veskarin\n"
-		"ClassQueued AVeskarinCharacter\n"
-		"ClassConstructionQueued AVeskarinCharacter\n"
-		"ClassQueued AVeskarinGameMode\n"
-		"ClassConstructionQueued AVeskarinGameMode\n"
-		"ModuleLoading Veskarin\n"
-		"ModuleLoaded Veskarin\n"
-		"ClassRegistrationPass\n"
-		"DefaultObjectPass\n"
-		"DefaultObjectMade VeskarinCharacter\n"
-		"DefaultObjectMade VeskarinGameMode\n") + (Row.bUnattended ? "" : "StartupDialog\n");
+											 "ModuleRegistered Veskarin\n"
+											 "ClassQueued AVeskarinCharacter\n"
+											 "ClassConstructionQueued AVeskarinCharacter\n"
+											 "ClassQueued AVeskarinGameMode\n"
+											 "ClassConstructionQueued AVeskarinGameMode\n"
+											 "ModuleLoading Veskarin\n"
+											 "ModuleLoaded Veskarin\n"
+											 "ClassRegistrationPass\n"
+											 "DefaultObjectPass\n"
+											 "DefaultObjectMade VeskarinCharacter\n"
+											 "DefaultObjectMade VeskarinGameMode\n") +
+		(Row.bUnattended ? "" : "StartupDialog\n");
 	EXPECT_EQ(StartupRecord(true), Expected);
 	RecordProperty("StartupRecord", StartupRecord(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Users, PlayWithoutContent,
-	testing::Values(FStartupRow{"Unattended", true}, FStartupRow{"Present", false}), RowName<FStartupRow>);
+INSTANTIATE_TEST_SUITE_P(Users, PlayWithoutContent, testing::Values(FStartupRow{"Unattended", true}, FStartupRow{"Present", false}), RowName<FStartupRow>);
 
 // Regression: a content class at the pawn path whose parent is the game mode was loaded while the
 // game mode's default object was being made, and made that default object a second time, which

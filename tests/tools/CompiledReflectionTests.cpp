@@ -5,8 +5,8 @@
 #include "UObject/Class.h"
 #include "UObject/CompiledInDefer.h"
 #include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
 #include "UObject/PropertyTypes.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,15 @@ namespace
 
 // The body macro leaves what follows GENERATED_BODY() private.
 template <typename T>
-concept HasPublicMesh = requires { &T::Mesh; };
+concept HasPublicMesh = requires
+{
+	&T::Mesh;
+};
 template <typename T>
-concept HasPublicGetMesh = requires(T& owner) { owner.GetMesh(); };
+concept HasPublicGetMesh = requires(T& owner)
+{
+	owner.GetMesh();
+};
 static_assert(!HasPublicMesh<UTestOwner>);
 static_assert(HasPublicGetMesh<UTestOwner>);
 
@@ -53,15 +59,15 @@ const FFixtureClass FixtureClasses[] = {
 		&UTestComponent::StaticClass, UTestMeshComponent::StaticClassFlags, &UTestMeshComponent::StaticConfigName, "Engine"},
 	{TEXT("TestOwner"), TEXT("/Script/ReflectTestGame"), &UTestOwner::StaticClass, &Z_Construct_UClass_UTestOwner, &UObject::StaticClass,
 		UTestOwner::StaticClassFlags, &UTestOwner::StaticConfigName, "Game"},
-	{TEXT("TestPlainOwner"), TEXT("/Script/ReflectTestGame"), &UTestPlainOwner::StaticClass, &Z_Construct_UClass_UTestPlainOwner,
-		&UTestOwner::StaticClass, UTestPlainOwner::StaticClassFlags, &UTestPlainOwner::StaticConfigName, "Game"},
+	{TEXT("TestPlainOwner"), TEXT("/Script/ReflectTestGame"), &UTestPlainOwner::StaticClass, &Z_Construct_UClass_UTestPlainOwner, &UTestOwner::StaticClass,
+		UTestPlainOwner::StaticClassFlags, &UTestPlainOwner::StaticConfigName, "Game"},
 };
 
 struct FFixtureModule
 {
 	const TCHAR* Package;
-	UPackage* (*Construct)(); // the generated construction
-	const char* Record;       // the generated source holding the package's record
+	UPackage* (*Construct)();           // the generated construction
+	const char* Record;                 // the generated source holding the package's record
 	std::vector<UClass* (*)()> Classes; // in header order
 };
 
@@ -310,8 +316,7 @@ TEST_F(CompiledReflection, ClassFlagsByBit)
 		{CLASS_Native, true, true, true, true},
 		{CLASS_Constructed, true, true, true, true},
 	};
-	UClass* Classes[] = {UTestComponent::StaticClass(), UTestMeshComponent::StaticClass(), UTestOwner::StaticClass(),
-		UTestPlainOwner::StaticClass()};
+	UClass* Classes[] = {UTestComponent::StaticClass(), UTestMeshComponent::StaticClass(), UTestOwner::StaticClass(), UTestPlainOwner::StaticClass()};
 	for (const FFlagBit& Row : Table)
 	{
 		const bool Expected[] = {Row.bComponent, Row.bMeshComponent, Row.bOwner, Row.bPlainOwner};

@@ -246,8 +246,9 @@ protected:
 
 TEST_F(GoodModule, WritesOneHeaderAndSourcePerInputAndOneInitAndManifest)
 {
-	EXPECT_EQ(space.filesIn("out"), (std::set<std::string>{"VeskarinCharacter.generated.h", "VeskarinCharacter.gen.cpp",
-										"VeskarinLoadout.generated.h", "VeskarinLoadout.gen.cpp", "Veskarin.init.gen.cpp", "Veskarin.reflect"}));
+	EXPECT_EQ(space.filesIn("out"),
+		(std::set<std::string>{"VeskarinCharacter.generated.h", "VeskarinCharacter.gen.cpp", "VeskarinLoadout.generated.h", "VeskarinLoadout.gen.cpp",
+			"Veskarin.init.gen.cpp", "Veskarin.reflect"}));
 	for (const std::string& name : space.filesIn("out"))
 	{
 		const std::string text = space.read("out/" + name);
@@ -308,14 +309,13 @@ TEST_P(ClassFlags, AgreeInBodyMacroClassParamsAndManifest)
 INSTANTIATE_TEST_SUITE_P(Classes, ClassFlags,
 	::testing::Values(
 		// An own property refers to an instanced class.
-		ClassCase{"VeskarinCharacter", "AVeskarinCharacter",
-			{"CLASS_Native", "CLASS_MatchedSerializers", "CLASS_Config", "CLASS_HasInstancedReference"},
+		ClassCase{"VeskarinCharacter", "AVeskarinCharacter", {"CLASS_Native", "CLASS_MatchedSerializers", "CLASS_Config", "CLASS_HasInstancedReference"},
 			"class AVeskarinCharacter ACharacter 0x008000A4 /Script/Veskarin"},
 		ClassCase{"VeskarinCharacter", "AVeskarinSpawnPoint", {"CLASS_Native", "CLASS_MatchedSerializers"},
 			"class AVeskarinSpawnPoint AActor 0x000000A0 /Script/Veskarin"},
 		ClassCase{"VeskarinLoadout", "UVeskarinLoadout",
-			{"CLASS_Native", "CLASS_MatchedSerializers", "CLASS_DefaultToInstanced", "CLASS_MinimalAPI", "CLASS_Abstract",
-				"CLASS_Transient", "CLASS_NotPlaceable"},
+			{"CLASS_Native", "CLASS_MatchedSerializers", "CLASS_DefaultToInstanced", "CLASS_MinimalAPI", "CLASS_Abstract", "CLASS_Transient",
+				"CLASS_NotPlaceable"},
 			"class UVeskarinLoadout UObject 0x002802A9 /Script/Veskarin"}),
 	[](const auto& info) { return std::string(info.param.className); });
 
@@ -347,22 +347,19 @@ INSTANTIATE_TEST_SUITE_P(Properties, PropertyFlags,
 	::testing::Values(
 		// Instanced through the engine manifest: USpringArmComponent -> USceneComponent -> UActorComponent.
 		PropertyCase{"AVeskarinCharacter", "CameraBoom",
-			{"CPF_Edit", "CPF_EditConst", "CPF_BlueprintVisible", "CPF_BlueprintReadOnly", "CPF_ExportObject",
-				"CPF_InstancedReference", "CPF_NativeAccessSpecifierPrivate"}},
+			{"CPF_Edit", "CPF_EditConst", "CPF_BlueprintVisible", "CPF_BlueprintReadOnly", "CPF_ExportObject", "CPF_InstancedReference",
+				"CPF_NativeAccessSpecifierPrivate"}},
 		PropertyCase{"AVeskarinCharacter", "BaseTurnRate",
 			{"CPF_Edit", "CPF_EditConst", "CPF_BlueprintVisible", "CPF_BlueprintReadOnly", "CPF_NativeAccessSpecifierPublic"}},
-		PropertyCase{"AVeskarinCharacter", "WalkSpeed",
-			{"CPF_Edit", "CPF_DisableEditOnInstance", "CPF_Config", "CPF_NativeAccessSpecifierProtected"}},
+		PropertyCase{"AVeskarinCharacter", "WalkSpeed", {"CPF_Edit", "CPF_DisableEditOnInstance", "CPF_Config", "CPF_NativeAccessSpecifierProtected"}},
 		// UTexture is not instanced.
 		PropertyCase{"AVeskarinCharacter", "Portrait", {"CPF_Transient", "CPF_SaveGame", "CPF_NativeAccessSpecifierProtected"}},
 		// Instanced through a class of this run, declared in the other header.
 		PropertyCase{"AVeskarinCharacter", "Loadout",
 			{"CPF_Edit", "CPF_BlueprintVisible", "CPF_ExportObject", "CPF_InstancedReference", "CPF_NativeAccessSpecifierProtected"}},
 		PropertyCase{"AVeskarinSpawnPoint", "Delay", {"CPF_Edit", "CPF_DisableEditOnTemplate", "CPF_NativeAccessSpecifierPublic"}},
-		PropertyCase{"AVeskarinSpawnPoint", "Radius",
-			{"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance", "CPF_NativeAccessSpecifierPublic"}},
-		PropertyCase{"AVeskarinSpawnPoint", "Height",
-			{"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate", "CPF_NativeAccessSpecifierPublic"}},
+		PropertyCase{"AVeskarinSpawnPoint", "Radius", {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance", "CPF_NativeAccessSpecifierPublic"}},
+		PropertyCase{"AVeskarinSpawnPoint", "Height", {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate", "CPF_NativeAccessSpecifierPublic"}},
 		PropertyCase{"AVeskarinSpawnPoint", "Chance", {"CPF_GlobalConfig", "CPF_Config", "CPF_NativeAccessSpecifierPublic"}},
 		PropertyCase{"AVeskarinSpawnPoint", "Health", {"CPF_Net", "CPF_NativeAccessSpecifierPublic"}}),
 	[](const auto& info) { return std::string(info.param.property); });
@@ -489,23 +486,21 @@ public:
 	UPROPERTY() UVeskarinLoadout* Slot;
 };
 )");
-	const RunResult result = space.run({"--module", "VeskarinHud", "--package", "/Script/VeskarinHud", "--out", "hud", "--dep",
-		"Engine.reflect", "--dep", "manifests/Veskarin.reflect", "VeskarinHud.h"});
+	const RunResult result = space.run({"--module", "VeskarinHud", "--package", "/Script/VeskarinHud", "--out", "hud", "--dep", "Engine.reflect", "--dep",
+		"manifests/Veskarin.reflect", "VeskarinHud.h"});
 	ASSERT_EQ(result.exitCode, 0) << result.errors;
-	EXPECT_NE(space.read("hud/VeskarinHud.gen.cpp").find("static UObject* Dependency0() { return Z_Construct_UClass_AVeskarinSpawnPoint(); }"),
-		std::string::npos);
+	EXPECT_NE(
+		space.read("hud/VeskarinHud.gen.cpp").find("static UObject* Dependency0() { return Z_Construct_UClass_AVeskarinSpawnPoint(); }"), std::string::npos);
 	EXPECT_NE(space.read("hud/VeskarinHud.gen.cpp").find("UClass* Z_Construct_UClass_AVeskarinSpawnPoint();\n"), std::string::npos);
 	EXPECT_EQ(flagNames(between(space.read("hud/VeskarinHud.gen.cpp"), "NewProp_Slot = {", "};"), "(EPropertyFlags)"),
 		(std::set<std::string>{"CPF_ExportObject", "CPF_InstancedReference", "CPF_NativeAccessSpecifierPrivate"}));
-	EXPECT_NE(space.read("hud/VeskarinHud.reflect").find("class AVeskarinHudPoint AVeskarinSpawnPoint 0x008000A0 /Script/VeskarinHud\n"),
-		std::string::npos);
+	EXPECT_NE(space.read("hud/VeskarinHud.reflect").find("class AVeskarinHudPoint AVeskarinSpawnPoint 0x008000A0 /Script/VeskarinHud\n"), std::string::npos);
 }
 
 // Lines 1-4 are a preamble; `declaration` starts on line 5, the body on line 9.
 std::string badHeader(const std::string& declaration, const std::string& body = "")
 {
-	return "#pragma once\n#include \"CoreMinimal.h\"\n#include \"Bad.generated.h\"\n\n" + declaration + "\n{\n\tGENERATED_BODY()\n" + body +
-		"};\n";
+	return "#pragma once\n#include \"CoreMinimal.h\"\n#include \"Bad.generated.h\"\n\n" + declaration + "\n{\n\tGENERATED_BODY()\n" + body + "};\n";
 }
 
 struct ErrorCase
@@ -540,11 +535,9 @@ TEST_P(BadInput, IsReportedWithFileAndLineAndWritesNothing)
 const std::string uclass = "UCLASS()\nclass AFoo : public AActor";
 
 INSTANTIATE_TEST_SUITE_P(Headers, BadInput,
-	::testing::Values(
-		ErrorCase{"UnknownClassSpecifier", badHeader("UCLASS(Blueprintable, Glorious)\nclass AFoo : public AActor"),
-			"Bad.h:5: error: unknown UCLASS specifier 'Glorious'"},
-		ErrorCase{"ConfigWithoutName", badHeader("UCLASS(Config)\nclass AFoo : public AActor"),
-			"Bad.h:5: error: UCLASS specifier 'Config' needs a value"},
+	::testing::Values(ErrorCase{"UnknownClassSpecifier", badHeader("UCLASS(Blueprintable, Glorious)\nclass AFoo : public AActor"),
+						  "Bad.h:5: error: unknown UCLASS specifier 'Glorious'"},
+		ErrorCase{"ConfigWithoutName", badHeader("UCLASS(Config)\nclass AFoo : public AActor"), "Bad.h:5: error: UCLASS specifier 'Config' needs a value"},
 		ErrorCase{"UnknownPropertySpecifier", badHeader(uclass, "\tUPROPERTY(EditAnywhere, Shiny)\n\tfloat Speed;\n"),
 			"Bad.h:9: error: unknown UPROPERTY specifier 'Shiny'"},
 		ErrorCase{"ReadOnlyAndReadWrite", badHeader(uclass, "\tUPROPERTY(BlueprintReadOnly,\n\t\tBlueprintReadWrite)\n\tfloat Speed;\n"),
@@ -558,16 +551,15 @@ INSTANTIATE_TEST_SUITE_P(Headers, BadInput,
 		ErrorCase{"NoSemicolonAfterBody", "#include \"Bad.generated.h\"\nUCLASS()\nclass AFoo : public AActor\n{\n\tGENERATED_BODY()\n}\n",
 			"Bad.h:6: error: malformed class declaration: expected ';' after the body of 'AFoo'"},
 		ErrorCase{"WrongPrefix", badHeader("UCLASS()\nclass FFoo : public AActor"), "Bad.h:6: error: class name must start with A or U"},
-		ErrorCase{"IntegerProperty", badHeader(uclass, "\tUPROPERTY()\n\tint32 Count = 3;\n"),
-			"Bad.h:10: error: cannot reflect property 'Count' of type 'int32'"},
+		ErrorCase{
+			"IntegerProperty", badHeader(uclass, "\tUPROPERTY()\n\tint32 Count = 3;\n"), "Bad.h:10: error: cannot reflect property 'Count' of type 'int32'"},
 		ErrorCase{"ContainerProperty", badHeader(uclass, "\tUPROPERTY()\n\tTArray<float> Values;\n"),
 			"Bad.h:10: error: cannot reflect property 'Values' of type 'TArray<float>'"},
-		ErrorCase{"ArrayProperty", badHeader(uclass, "\tUPROPERTY()\n\tfloat Values[4];\n"),
-			"Bad.h:10: error: cannot reflect property 'Values' of type 'float[4]'"},
+		ErrorCase{
+			"ArrayProperty", badHeader(uclass, "\tUPROPERTY()\n\tfloat Values[4];\n"), "Bad.h:10: error: cannot reflect property 'Values' of type 'float[4]'"},
 		ErrorCase{"PointerToUnknownClass", badHeader(uclass, "\tUPROPERTY()\n\tclass UWidget* Widget;\n"),
 			"Bad.h:10: error: cannot reflect property 'Widget' of type 'class UWidget*'"},
-		ErrorCase{"Function", badHeader(uclass, "public:\n\tUFUNCTION(BlueprintCallable)\n\tvoid Jump();\n"),
-			"Bad.h:10: error: functions are not reflected"},
+		ErrorCase{"Function", badHeader(uclass, "public:\n\tUFUNCTION(BlueprintCallable)\n\tvoid Jump();\n"), "Bad.h:10: error: functions are not reflected"},
 		ErrorCase{"UnknownBase", badHeader("UCLASS()\nclass AFoo : public APawn"), "Bad.h:6: error: unknown base class 'APawn'"},
 		ErrorCase{"ClassAlreadyInManifest", badHeader("UCLASS()\nclass AActor : public UObject"),
 			"Bad.h:6: error: class 'AActor' is already declared at Engine.reflect:3"},
@@ -581,8 +573,10 @@ INSTANTIATE_TEST_SUITE_P(Headers, BadInput,
 			"Bad.h:2: error: \"Bad.generated.h\" must be the last #include of the header"},
 		ErrorCase{"NoClass", "#pragma once\n#include \"Bad.generated.h\"\n// Nothing reflected here.\n", "Bad.h:1: error: no UCLASS in header"},
 		ErrorCase{"UnterminatedComment", badHeader(uclass, "\t/* never closed\n"), "Bad.h:9: error: unterminated comment"},
-		ErrorCase{"MalformedManifest", badHeader(uclass), "Engine.reflect:2: error: malformed manifest line; expected "
-			"'class <Name> <Base or -> <flags> <package>'", "# engine\nclass AActor UObject\n"}),
+		ErrorCase{"MalformedManifest", badHeader(uclass),
+			"Engine.reflect:2: error: malformed manifest line; expected "
+			"'class <Name> <Base or -> <flags> <package>'",
+			"# engine\nclass AActor UObject\n"}),
 	[](const auto& info) { return std::string(info.param.name); });
 
 TEST(FailedRun, ReportsEveryBadHeaderAndLeavesEarlierOutputsAlone)

@@ -63,7 +63,8 @@ bool FConfigFile::Parse(const FString& File, const std::string& Text, FString& O
 		{
 			return Fail(TEXT("a value before any '[Section]'"));
 		}
-		Sections.back().Values.push_back({Key[0] == '+' ? Key.RightChop(1).TrimStartAndEnd() : Key, Line.RightChop(Equals + 1).TrimStartAndEnd(), Reader.GetLineNumber()});
+		Sections.back().Values.push_back(
+			{Key[0] == '+' ? Key.RightChop(1).TrimStartAndEnd() : Key, Line.RightChop(Equals + 1).TrimStartAndEnd(), Reader.GetLineNumber()});
 	}
 	return true;
 }

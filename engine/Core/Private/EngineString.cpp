@@ -52,8 +52,15 @@ std::string FString::ToUtf8() const
 			// An unpaired surrogate has no UTF-8 form.
 			Code = 0xFFFD;
 		}
-		if (Code < 0x80) { Out += static_cast<char>(Code); }
-		else if (Code < 0x800) { Out += static_cast<char>(0xC0 | (Code >> 6)); Out += static_cast<char>(0x80 | (Code & 0x3F)); }
+		if (Code < 0x80)
+		{
+			Out += static_cast<char>(Code);
+		}
+		else if (Code < 0x800)
+		{
+			Out += static_cast<char>(0xC0 | (Code >> 6));
+			Out += static_cast<char>(0x80 | (Code & 0x3F));
+		}
 		else if (Code < 0x10000)
 		{
 			Out += static_cast<char>(0xE0 | (Code >> 12));
@@ -78,8 +85,7 @@ bool FString::Equals(const FString& Other, bool bIgnoreCase) const
 		return Data == Other.Data;
 	}
 	return Data.size() == Other.Data.size() &&
-		std::equal(Data.begin(), Data.end(), Other.Data.begin(),
-			[](TCHAR A, TCHAR B) { return ToLowerAscii(A) == ToLowerAscii(B); });
+		std::equal(Data.begin(), Data.end(), Other.Data.begin(), [](TCHAR A, TCHAR B) { return ToLowerAscii(A) == ToLowerAscii(B); });
 }
 
 int32 FString::FindChar(TCHAR Char) const
@@ -121,8 +127,10 @@ FString FString::TrimStartAndEnd() const
 	auto IsSpace = [](TCHAR C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
 	int32 First = 0;
 	int32 Last = Len();
-	while (First < Last && IsSpace(Data[static_cast<SIZE_T>(First)])) ++First;
-	while (Last > First && IsSpace(Data[static_cast<SIZE_T>(Last - 1)])) --Last;
+	while (First < Last && IsSpace(Data[static_cast<SIZE_T>(First)]))
+		++First;
+	while (Last > First && IsSpace(Data[static_cast<SIZE_T>(Last - 1)]))
+		--Last;
 	return Mid(First, Last - First);
 }
 
@@ -142,7 +150,10 @@ FString FString::PrintfImpl(const TCHAR* Format, const FFormatArg* Args, int32 N
 		++P;
 		while (*P == '-' || *P == '0' || *P == '+' || *P == ' ' || (*P >= '1' && *P <= '9') || *P == '.')
 		{
-			do { Spec += static_cast<char>(*P++); } while (*P >= '0' && *P <= '9');
+			do
+			{
+				Spec += static_cast<char>(*P++);
+			} while (*P >= '0' && *P <= '9');
 		}
 		while (*P == 'l' || *P == 'z' || *P == 'h')
 		{
@@ -169,29 +180,77 @@ FString FString::PrintfImpl(const TCHAR* Format, const FFormatArg* Args, int32 N
 		switch (Conv)
 		{
 		case 's':
-			if (Arg.Kind == FFormatArg::EKind::Text) { Out += Arg.Text ? Arg.Text : TEXT("(null)"); }
-			else { Out += TEXT("<?>"); }
+			if (Arg.Kind == FFormatArg::EKind::Text)
+			{
+				Out += Arg.Text ? Arg.Text : TEXT("(null)");
+			}
+			else
+			{
+				Out += TEXT("<?>");
+			}
 			continue;
 		case 'c':
-			if (Arg.Kind == FFormatArg::EKind::Signed) { Out.Data += static_cast<TCHAR>(Arg.Signed); }
-			else if (Arg.Kind == FFormatArg::EKind::Unsigned) { Out.Data += static_cast<TCHAR>(Arg.Unsigned); }
-			else { Out += TEXT("<?>"); }
+			if (Arg.Kind == FFormatArg::EKind::Signed)
+			{
+				Out.Data += static_cast<TCHAR>(Arg.Signed);
+			}
+			else if (Arg.Kind == FFormatArg::EKind::Unsigned)
+			{
+				Out.Data += static_cast<TCHAR>(Arg.Unsigned);
+			}
+			else
+			{
+				Out += TEXT("<?>");
+			}
 			continue;
-		case 'd': case 'i': case 'u': case 'x': case 'X':
+		case 'd':
+		case 'i':
+		case 'u':
+		case 'x':
+		case 'X':
 		{
 			const char C = static_cast<char>(Conv == 'i' ? 'd' : Conv);
-			if (Arg.Kind == FFormatArg::EKind::Signed) { std::snprintf(Buffer, sizeof(Buffer), (Spec + "ll" + C).c_str(), static_cast<long long>(Arg.Signed)); }
-			else if (Arg.Kind == FFormatArg::EKind::Unsigned) { std::snprintf(Buffer, sizeof(Buffer), (Spec + "ll" + C).c_str(), static_cast<unsigned long long>(Arg.Unsigned)); }
-			else { Out += TEXT("<?>"); continue; }
+			if (Arg.Kind == FFormatArg::EKind::Signed)
+			{
+				std::snprintf(Buffer, sizeof(Buffer), (Spec + "ll" + C).c_str(), static_cast<long long>(Arg.Signed));
+			}
+			else if (Arg.Kind == FFormatArg::EKind::Unsigned)
+			{
+				std::snprintf(Buffer, sizeof(Buffer), (Spec + "ll" + C).c_str(), static_cast<unsigned long long>(Arg.Unsigned));
+			}
+			else
+			{
+				Out += TEXT("<?>");
+				continue;
+			}
 			break;
 		}
-		case 'f': case 'g': case 'e': case 'F': case 'G': case 'E':
-			if (Arg.Kind == FFormatArg::EKind::Double) { std::snprintf(Buffer, sizeof(Buffer), (Spec + static_cast<char>(Conv)).c_str(), Arg.Double); }
-			else { Out += TEXT("<?>"); continue; }
+		case 'f':
+		case 'g':
+		case 'e':
+		case 'F':
+		case 'G':
+		case 'E':
+			if (Arg.Kind == FFormatArg::EKind::Double)
+			{
+				std::snprintf(Buffer, sizeof(Buffer), (Spec + static_cast<char>(Conv)).c_str(), Arg.Double);
+			}
+			else
+			{
+				Out += TEXT("<?>");
+				continue;
+			}
 			break;
 		case 'p':
-			if (Arg.Kind == FFormatArg::EKind::Pointer) { std::snprintf(Buffer, sizeof(Buffer), "%p", Arg.Pointer); }
-			else { Out += TEXT("<?>"); continue; }
+			if (Arg.Kind == FFormatArg::EKind::Pointer)
+			{
+				std::snprintf(Buffer, sizeof(Buffer), "%p", Arg.Pointer);
+			}
+			else
+			{
+				Out += TEXT("<?>");
+				continue;
+			}
 			break;
 		default:
 			Out += TEXT("<?>");

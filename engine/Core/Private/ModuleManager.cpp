@@ -52,8 +52,8 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(FName InModuleName
 		return Loaded;
 	}
 	ProcessPendingStaticallyLinkedModules();
-	const auto Initializer = std::find_if(StaticallyLinkedModuleInitializers.begin(), StaticallyLinkedModuleInitializers.end(),
-		[&](const auto& Entry) { return Entry.first == InModuleName; });
+	const auto Initializer = std::find_if(
+		StaticallyLinkedModuleInitializers.begin(), StaticallyLinkedModuleInitializers.end(), [&](const auto& Entry) { return Entry.first == InModuleName; });
 	if (Initializer == StaticallyLinkedModuleInitializers.end())
 	{
 		OutFailureReason = EModuleLoadResult::FileNotFound;

@@ -69,8 +69,7 @@ int32 FName::ParseNumber(const TCHAR* Text, int32 Length, int32& OutBaseLength)
 	const int32 UnderscoreAt = Length - 1 - Digits;
 	// Digits must follow an underscore that is not the whole base, fit in 31 bits and have no
 	// leading zero: "Name_01" keeps its text rather than becoming "Name_1".
-	if (Digits == 0 || Digits > 9 || UnderscoreAt < 1 || Text[UnderscoreAt] != '_' ||
-		(Digits > 1 && Text[UnderscoreAt + 1] == '0'))
+	if (Digits == 0 || Digits > 9 || UnderscoreAt < 1 || Text[UnderscoreAt] != '_' || (Digits > 1 && Text[UnderscoreAt + 1] == '0'))
 	{
 		return NAME_NO_NUMBER_INTERNAL;
 	}
@@ -95,8 +94,7 @@ FName::FName(const TCHAR* Name)
 	Index = FNameTable::Get().Intern(FStringView(Name, static_cast<SIZE_T>(BaseLength)));
 }
 
-FName::FName(const TCHAR* Base, int32 InternalNumber)
-	: Index(Base && *Base ? FNameTable::Get().Intern(FStringView(Base)) : 0), Number(InternalNumber)
+FName::FName(const TCHAR* Base, int32 InternalNumber) : Index(Base && *Base ? FNameTable::Get().Intern(FStringView(Base)) : 0), Number(InternalNumber)
 {
 }
 
@@ -115,8 +113,7 @@ FString FName::ToString() const
 	return Result;
 }
 
-FLazyName::FLazyName(const TCHAR* InLiteral)
-	: Literal(InLiteral), Number(0), BaseLength(0), bLiteralIsWide(sizeof(*InLiteral) > 1)
+FLazyName::FLazyName(const TCHAR* InLiteral) : Literal(InLiteral), Number(0), BaseLength(0), bLiteralIsWide(sizeof(*InLiteral) > 1)
 {
 	Number = FName::ParseNumber(InLiteral, TextLength(InLiteral), BaseLength);
 }

@@ -3,10 +3,10 @@
 #include "Logging/LogMacros.h"
 #include "Misc/StartupRecord.h"
 
+#include "Windows/WindowsApi.h"
 #include <atomic>
 #include <cstdio>
 #include <mutex>
-#include "Windows/WindowsApi.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogCore, Log, All);
 

@@ -2,8 +2,8 @@
 
 #include "Misc/FileHelper.h"
 
-#include <filesystem>
 #include "Windows/WindowsApi.h"
+#include <filesystem>
 
 FString FPlatformProcess::BaseDir()
 {

@@ -24,16 +24,26 @@ const TCHAR* FStartupRecord::KindName(EStartupEvent Kind)
 {
 	switch (Kind)
 	{
-	case EStartupEvent::TargetNameSet: return TEXT("TargetNameSet");
-	case EStartupEvent::ModuleRegistered: return TEXT("ModuleRegistered");
-	case EStartupEvent::ClassQueued: return TEXT("ClassQueued");
-	case EStartupEvent::ClassConstructionQueued: return TEXT("ClassConstructionQueued");
-	case EStartupEvent::ModuleLoading: return TEXT("ModuleLoading");
-	case EStartupEvent::ModuleLoaded: return TEXT("ModuleLoaded");
-	case EStartupEvent::ClassRegistrationPass: return TEXT("ClassRegistrationPass");
-	case EStartupEvent::DefaultObjectPass: return TEXT("DefaultObjectPass");
-	case EStartupEvent::DefaultObjectMade: return TEXT("DefaultObjectMade");
-	case EStartupEvent::StartupDialog: return TEXT("StartupDialog");
+	case EStartupEvent::TargetNameSet:
+		return TEXT("TargetNameSet");
+	case EStartupEvent::ModuleRegistered:
+		return TEXT("ModuleRegistered");
+	case EStartupEvent::ClassQueued:
+		return TEXT("ClassQueued");
+	case EStartupEvent::ClassConstructionQueued:
+		return TEXT("ClassConstructionQueued");
+	case EStartupEvent::ModuleLoading:
+		return TEXT("ModuleLoading");
+	case EStartupEvent::ModuleLoaded:
+		return TEXT("ModuleLoaded");
+	case EStartupEvent::ClassRegistrationPass:
+		return TEXT("ClassRegistrationPass");
+	case EStartupEvent::DefaultObjectPass:
+		return TEXT("DefaultObjectPass");
+	case EStartupEvent::DefaultObjectMade:
+		return TEXT("DefaultObjectMade");
+	case EStartupEvent::StartupDialog:
+		return TEXT("StartupDialog");
 	}
 	return TEXT("?");
 }

@@ -111,9 +111,9 @@ UObject* UClass::CreateDefaultObject()
 	return ClassDefaultObject;
 }
 
-void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass, uint32 InSize, uint32 InAlignment,
-	EClassFlags InClassFlags, const TCHAR* InConfigName, ClassConstructorType InClassConstructor,
-	ClassAddReferencedObjectsType InClassAddReferencedObjects, UClass* (*InSuperClassFn)(), UClass* (*InWithinClassFn)())
+void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass, uint32 InSize, uint32 InAlignment, EClassFlags InClassFlags,
+	const TCHAR* InConfigName, ClassConstructorType InClassConstructor, ClassAddReferencedObjectsType InClassAddReferencedObjects, UClass* (*InSuperClassFn)(),
+	UClass* (*InWithinClassFn)())
 {
 	ReturnClass = new UClass(FName(Name), InSize, InAlignment, InClassFlags, FName(InConfigName),
 		RF_Public | RF_Standalone | RF_Transient | RF_MarkAsNative | RF_MarkAsRootSet, InClassConstructor, InClassAddReferencedObjects);

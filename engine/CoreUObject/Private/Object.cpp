@@ -12,9 +12,7 @@ UObject::UObject() : UObject(FObjectInitializer::Get())
 }
 
 UObject::UObject(const FObjectInitializer& ObjectInitializer)
-	: ObjectFlags(ObjectInitializer.GetFlags()),
-	  ClassPrivate(ObjectInitializer.GetClass()),
-	  NamePrivate(ObjectInitializer.GetName()),
+	: ObjectFlags(ObjectInitializer.GetFlags()), ClassPrivate(ObjectInitializer.GetClass()), NamePrivate(ObjectInitializer.GetName()),
 	  OuterPrivate(ObjectInitializer.GetOuter())
 {
 	checkf(ObjectInitializer.GetObj() == this, TEXT("An object was constructed with another object's initializer (%s)"), *NamePrivate.ToString());

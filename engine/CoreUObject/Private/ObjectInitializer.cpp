@@ -62,9 +62,11 @@ const FObjectInitializer& FObjectInitializer::DoNotCreateDefaultSubobject(FName 
 	return *this;
 }
 
-UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const
+UObject* FObjectInitializer::CreateDefaultSubobject(
+	UObject* InOuter, FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const
 {
-	checkf(FUObjectThreadContext::Get().IsInConstructor > 0, TEXT("Subobjects cannot be created outside of object constructors (%s)"), *SubobjectFName.ToString());
+	checkf(
+		FUObjectThreadContext::Get().IsInConstructor > 0, TEXT("Subobjects cannot be created outside of object constructors (%s)"), *SubobjectFName.ToString());
 	UClass* ClassToCreate = ClassToCreateByDefault;
 	if (const FOverrides::FOverride* Override = SubobjectOverrides.Find(SubobjectFName))
 	{
@@ -84,7 +86,7 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName Subo
 	Params.Class = ClassToCreate;
 	Params.Outer = InOuter;
 	Params.Name = SubobjectFName;
-	Params.SetFlags = RF_DefaultSubObject | (InOuter->GetFlags() & (RF_Public | RF_Transient)) |
-		(InOuter->IsTemplate() ? RF_ArchetypeObject : RF_NoFlags) | (bIsTransient ? RF_Transient : RF_NoFlags);
+	Params.SetFlags = RF_DefaultSubObject | (InOuter->GetFlags() & (RF_Public | RF_Transient)) | (InOuter->IsTemplate() ? RF_ArchetypeObject : RF_NoFlags) |
+		(bIsTransient ? RF_Transient : RF_NoFlags);
 	return StaticConstructObject_Internal(Params);
 }

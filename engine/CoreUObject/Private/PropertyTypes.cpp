@@ -16,7 +16,8 @@ FFloatProperty::FFloatProperty(UStruct* InOwner, FName InName, EObjectFlags InOb
 {
 }
 
-FObjectProperty::FObjectProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, UClass* InPropertyClass)
+FObjectProperty::FObjectProperty(
+	UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, UClass* InPropertyClass)
 	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags | PlainValueFlags, InArrayDim), PropertyClass(InPropertyClass)
 {
 }

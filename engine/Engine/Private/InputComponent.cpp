@@ -6,10 +6,17 @@ void FInputActionUnifiedDelegate::Unbind()
 {
 	switch (BoundDelegateType)
 	{
-	case EBoundDelegate::Delegate: FuncDelegate.Unbind(); break;
-	case EBoundDelegate::DelegateWithKey: FuncDelegateWithKey.Unbind(); break;
-	case EBoundDelegate::DynamicDelegate: FuncDynDelegate.Unbind(); break;
-	case EBoundDelegate::Unbound: break;
+	case EBoundDelegate::Delegate:
+		FuncDelegate.Unbind();
+		break;
+	case EBoundDelegate::DelegateWithKey:
+		FuncDelegateWithKey.Unbind();
+		break;
+	case EBoundDelegate::DynamicDelegate:
+		FuncDynDelegate.Unbind();
+		break;
+	case EBoundDelegate::Unbound:
+		break;
 	}
 	BoundDelegateType = EBoundDelegate::Unbound;
 }
@@ -18,10 +25,14 @@ bool FInputActionUnifiedDelegate::IsBound() const
 {
 	switch (BoundDelegateType)
 	{
-	case EBoundDelegate::Delegate: return FuncDelegate.IsBound();
-	case EBoundDelegate::DelegateWithKey: return FuncDelegateWithKey.IsBound();
-	case EBoundDelegate::DynamicDelegate: return FuncDynDelegate.IsBound();
-	case EBoundDelegate::Unbound: break;
+	case EBoundDelegate::Delegate:
+		return FuncDelegate.IsBound();
+	case EBoundDelegate::DelegateWithKey:
+		return FuncDelegateWithKey.IsBound();
+	case EBoundDelegate::DynamicDelegate:
+		return FuncDynDelegate.IsBound();
+	case EBoundDelegate::Unbound:
+		break;
 	}
 	return false;
 }

@@ -7,17 +7,61 @@
 namespace
 {
 const char* const AxisKeys[] = {
-	"MouseX", "MouseY", "MouseWheelAxis", "Gamepad_LeftX", "Gamepad_LeftY", "Gamepad_RightX", "Gamepad_RightY",
-	"Gamepad_LeftTriggerAxis", "Gamepad_RightTriggerAxis",
+	"MouseX",
+	"MouseY",
+	"MouseWheelAxis",
+	"Gamepad_LeftX",
+	"Gamepad_LeftY",
+	"Gamepad_RightX",
+	"Gamepad_RightY",
+	"Gamepad_LeftTriggerAxis",
+	"Gamepad_RightTriggerAxis",
 };
 const char* const ButtonKeys[] = {
-	"SpaceBar", "Enter", "Escape", "Tab", "BackSpace", "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-	"Up", "Down", "Left", "Right", "LeftMouseButton", "RightMouseButton", "MiddleMouseButton",
-	"Gamepad_FaceButton_Bottom", "Gamepad_FaceButton_Right", "Gamepad_FaceButton_Left", "Gamepad_FaceButton_Top",
-	"Gamepad_LeftShoulder", "Gamepad_RightShoulder", "Gamepad_LeftTrigger", "Gamepad_RightTrigger",
-	"Gamepad_Special_Left", "Gamepad_Special_Right", "Gamepad_LeftThumbstick", "Gamepad_RightThumbstick",
-	"Gamepad_DPad_Up", "Gamepad_DPad_Down", "Gamepad_DPad_Left", "Gamepad_DPad_Right",
-	"Touch1", "Touch2", "Touch3", "Touch4", "Touch5", "Touch6", "Touch7", "Touch8", "Touch9", "Touch10",
+	"SpaceBar",
+	"Enter",
+	"Escape",
+	"Tab",
+	"BackSpace",
+	"LeftShift",
+	"RightShift",
+	"LeftControl",
+	"RightControl",
+	"LeftAlt",
+	"RightAlt",
+	"Up",
+	"Down",
+	"Left",
+	"Right",
+	"LeftMouseButton",
+	"RightMouseButton",
+	"MiddleMouseButton",
+	"Gamepad_FaceButton_Bottom",
+	"Gamepad_FaceButton_Right",
+	"Gamepad_FaceButton_Left",
+	"Gamepad_FaceButton_Top",
+	"Gamepad_LeftShoulder",
+	"Gamepad_RightShoulder",
+	"Gamepad_LeftTrigger",
+	"Gamepad_RightTrigger",
+	"Gamepad_Special_Left",
+	"Gamepad_Special_Right",
+	"Gamepad_LeftThumbstick",
+	"Gamepad_RightThumbstick",
+	"Gamepad_DPad_Up",
+	"Gamepad_DPad_Down",
+	"Gamepad_DPad_Left",
+	"Gamepad_DPad_Right",
+	"Touch1",
+	"Touch2",
+	"Touch3",
+	"Touch4",
+	"Touch5",
+	"Touch6",
+	"Touch7",
+	"Touch8",
+	"Touch9",
+	"Touch10",
 };
 
 // Key names compare as names do, ignoring case: the name table shows whichever spelling came first.
@@ -33,7 +77,8 @@ bool IsLetterKey(const FString& Name)
 
 bool IsNamedDigitOrFunctionKey(const FString& Name)
 {
-	static const TCHAR* const Digits[] = {TEXT("Zero"), TEXT("One"), TEXT("Two"), TEXT("Three"), TEXT("Four"), TEXT("Five"), TEXT("Six"), TEXT("Seven"), TEXT("Eight"), TEXT("Nine")};
+	static const TCHAR* const Digits[] = {
+		TEXT("Zero"), TEXT("One"), TEXT("Two"), TEXT("Three"), TEXT("Four"), TEXT("Five"), TEXT("Six"), TEXT("Seven"), TEXT("Eight"), TEXT("Nine")};
 	for (const TCHAR* Digit : Digits)
 	{
 		if (Name.Equals(Digit, true))
@@ -41,7 +86,8 @@ bool IsNamedDigitOrFunctionKey(const FString& Name)
 			return true;
 		}
 	}
-	return Name.Len() >= 2 && Name.Len() <= 3 && ToLowerAscii(Name[0]) == 'f' && Name[1] >= '1' && Name[1] <= '9' && (Name.Len() == 2 || (Name[2] >= '0' && Name[2] <= '2' && Name[1] == '1'));
+	return Name.Len() >= 2 && Name.Len() <= 3 && ToLowerAscii(Name[0]) == 'f' && Name[1] >= '1' && Name[1] <= '9' &&
+		(Name.Len() == 2 || (Name[2] >= '0' && Name[2] <= '2' && Name[1] == '1'));
 }
 
 // "(A=1,B="x")" into its fields; false when it is not such a list.

@@ -291,7 +291,8 @@ inline void UPlayerInput::CollectActions(const UInputComponent& Component, bool 
 bool UPlayerInput::TakePairedAction(const FInputActionBinding& Binding, const FKeyEvent& Event)
 {
 	const FKey& Key = KeyStates[static_cast<SIZE_T>(Event.KeyIndex)].Key;
-	auto Held = std::find_if(HeldPairedActions.begin(), HeldPairedActions.end(), [&](const FHeldAction& Entry) { return Entry.ActionName == Binding.ActionName; });
+	auto Held =
+		std::find_if(HeldPairedActions.begin(), HeldPairedActions.end(), [&](const FHeldAction& Entry) { return Entry.ActionName == Binding.ActionName; });
 	if (Event.Event == IE_Pressed)
 	{
 		if (Held != HeldPairedActions.end())
@@ -362,8 +363,8 @@ inline void UPlayerInput::RunHandlers()
 {
 	if (FramePendingEvents.size() > 1)
 	{
-		std::stable_sort(FramePendingEvents.begin(), FramePendingEvents.end(),
-			[](const FPendingEvent& A, const FPendingEvent& B) { return A.Sequence < B.Sequence; });
+		std::stable_sort(
+			FramePendingEvents.begin(), FramePendingEvents.end(), [](const FPendingEvent& A, const FPendingEvent& B) { return A.Sequence < B.Sequence; });
 	}
 	for (const FPendingEvent& Event : FramePendingEvents)
 	{

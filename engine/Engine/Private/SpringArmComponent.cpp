@@ -17,7 +17,8 @@ FRotator USpringArmComponent::GetTargetRotation() const
 		if (const APawn* Pawn = Cast<APawn>(GetOwner()))
 		{
 			const FRotator Control = Pawn->GetControlRotation();
-			Desired = FRotator(bInheritPitch ? Control.Pitch : Desired.Pitch, bInheritYaw ? Control.Yaw : Desired.Yaw, bInheritRoll ? Control.Roll : Desired.Roll);
+			Desired =
+				FRotator(bInheritPitch ? Control.Pitch : Desired.Pitch, bInheritYaw ? Control.Yaw : Desired.Yaw, bInheritRoll ? Control.Roll : Desired.Roll);
 		}
 	}
 	return Desired;

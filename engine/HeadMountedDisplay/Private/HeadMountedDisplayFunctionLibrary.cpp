@@ -11,8 +11,14 @@ void UHeadMountedDisplayFunctionLibrary::ResetOrientationAndPosition(float Yaw, 
 	}
 	switch (Options)
 	{
-	case EOrientPositionSelector::Orientation: System->ResetOrientation(Yaw); break;
-	case EOrientPositionSelector::Position: System->ResetPosition(); break;
-	default: System->ResetOrientationAndPosition(Yaw); break;
+	case EOrientPositionSelector::Orientation:
+		System->ResetOrientation(Yaw);
+		break;
+	case EOrientPositionSelector::Position:
+		System->ResetPosition();
+		break;
+	default:
+		System->ResetOrientationAndPosition(Yaw);
+		break;
 	}
 }

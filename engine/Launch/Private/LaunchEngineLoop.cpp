@@ -78,15 +78,15 @@ bool ParseSeconds(const FString& Text, double& Out)
 const TCHAR* FEngineLoop::GetUsage()
 {
 	return TEXT("Usage: Veskarin [options]\n"
-		"  -session=<file>     play the session in <file> (default: Sessions/Default.session of the content)\n"
-		"  -content=<folder>   read the packaged content from <folder> (default: Content beside the executable)\n"
-		"  -nocontent          run without packaged content; a session must then be named\n"
-		"  -frames=<n>         play n frames instead of until the session ends\n"
-		"  -step=<seconds>     the length of every frame, 0.0001 to 1 (default 1/60)\n"
-		"  -trace=<n>          a trace line every n frames and at every event; 0: only at events (default 30)\n"
-		"  -unattended         show no start-up dialog\n"
-		"  -quiet              no engine log on the console; the trace and the summary still print\n"
-		"  -help, -h           print these options and exit\n");
+				"  -session=<file>     play the session in <file> (default: Sessions/Default.session of the content)\n"
+				"  -content=<folder>   read the packaged content from <folder> (default: Content beside the executable)\n"
+				"  -nocontent          run without packaged content; a session must then be named\n"
+				"  -frames=<n>         play n frames instead of until the session ends\n"
+				"  -step=<seconds>     the length of every frame, 0.0001 to 1 (default 1/60)\n"
+				"  -trace=<n>          a trace line every n frames and at every event; 0: only at events (default 30)\n"
+				"  -unattended         show no start-up dialog\n"
+				"  -quiet              no engine log on the console; the trace and the summary still print\n"
+				"  -help, -h           print these options and exit\n");
 }
 
 FEngineLoop::FEngineLoop() : Settings(std::make_unique<FLoadedSettings>())
@@ -118,18 +118,47 @@ bool FEngineLoop::ParseCommandLine(const std::vector<FString>& Args, FEngineOpti
 		const bool bHasValue = Equals != INDEX_NONE && !Value.IsEmpty();
 		auto Is = [&](const TCHAR* Candidate) { return Name.Equals(Candidate, true); };
 		bool bOk = true;
-		if ((Is(TEXT("Help")) || Is(TEXT("H"))) && Equals == INDEX_NONE) { OutOptions.bHelp = true; }
-		else if (Is(TEXT("Unattended")) && Equals == INDEX_NONE) { OutOptions.bUnattended = true; }
-		else if (Is(TEXT("Quiet")) && Equals == INDEX_NONE) { OutOptions.bQuiet = true; }
-		else if (Is(TEXT("NoContent")) && Equals == INDEX_NONE) { OutOptions.bNoContent = true; }
-		else if (Is(TEXT("Content")) && bHasValue) { OutOptions.ContentFolder = Value; }
-		else if (Is(TEXT("Session")) && bHasValue) { OutOptions.SessionFile = Value; }
-		else if (Is(TEXT("Frames")) && bHasValue) { bOk = ParseCount(Value, OutOptions.Frames) && OutOptions.Frames > 0; }
-		else if (Is(TEXT("Trace")) && bHasValue) { bOk = ParseCount(Value, OutOptions.TraceEvery); }
-		else if (Is(TEXT("Step")) && bHasValue) { bOk = ParseSeconds(Value, OutOptions.Step); }
+		if ((Is(TEXT("Help")) || Is(TEXT("H"))) && Equals == INDEX_NONE)
+		{
+			OutOptions.bHelp = true;
+		}
+		else if (Is(TEXT("Unattended")) && Equals == INDEX_NONE)
+		{
+			OutOptions.bUnattended = true;
+		}
+		else if (Is(TEXT("Quiet")) && Equals == INDEX_NONE)
+		{
+			OutOptions.bQuiet = true;
+		}
+		else if (Is(TEXT("NoContent")) && Equals == INDEX_NONE)
+		{
+			OutOptions.bNoContent = true;
+		}
+		else if (Is(TEXT("Content")) && bHasValue)
+		{
+			OutOptions.ContentFolder = Value;
+		}
+		else if (Is(TEXT("Session")) && bHasValue)
+		{
+			OutOptions.SessionFile = Value;
+		}
+		else if (Is(TEXT("Frames")) && bHasValue)
+		{
+			bOk = ParseCount(Value, OutOptions.Frames) && OutOptions.Frames > 0;
+		}
+		else if (Is(TEXT("Trace")) && bHasValue)
+		{
+			bOk = ParseCount(Value, OutOptions.TraceEvery);
+		}
+		else if (Is(TEXT("Step")) && bHasValue)
+		{
+			bOk = ParseSeconds(Value, OutOptions.Step);
+		}
 		else
 		{
-			OutError = FString::Printf(TEXT("Unknown option '%s'. Options: -session=<file> -content=<folder> -nocontent -frames=<n> -step=<seconds> -trace=<n> -unattended -quiet -help"), *Arg);
+			OutError = FString::Printf(TEXT("Unknown option '%s'. Options: -session=<file> -content=<folder> -nocontent -frames=<n> -step=<seconds> -trace=<n> "
+											"-unattended -quiet -help"),
+				*Arg);
 			return false;
 		}
 		if (!bOk)
@@ -228,7 +257,8 @@ bool FEngineLoop::LoadGame(FString& OutError)
 			{
 				if (!FPackagedContent::IsContentPath(MapName->Value))
 				{
-					OutError = FTextLineReader::Location(Engine.GetFileName(), MapName->Line) + TEXT("the default map must be a content path (/Game/...) inside the content");
+					OutError = FTextLineReader::Location(Engine.GetFileName(), MapName->Line) +
+						TEXT("the default map must be a content path (/Game/...) inside the content");
 					return false;
 				}
 				Settings->MapName = MapName->Value;
@@ -274,17 +304,38 @@ void FEngineLoop::ApplyEvent(const FSessionEvent& Event, APawn* Pawn, double& In
 	UPlayerInput* Input = Player->PlayerInput;
 	switch (Event.Kind)
 	{
-	case FSessionEvent::EKind::Press: Input->InputKey(Event.Key, IE_Pressed); break;
-	case FSessionEvent::EKind::Release: Input->InputKey(Event.Key, IE_Released); break;
-	case FSessionEvent::EKind::Axis: Input->InputAxis(Event.Key, Event.Value); break;
-	case FSessionEvent::EKind::TouchBegin: Input->InputTouch(Event.Finger, ETouchType::Began, Event.Location); break;
-	case FSessionEvent::EKind::TouchEnd: Input->InputTouch(Event.Finger, ETouchType::Ended, Event.Location); break;
-	case FSessionEvent::EKind::Pause: Player->SetPause(true); break;
-	case FSessionEvent::EKind::Resume: Player->SetPause(false); break;
-	case FSessionEvent::EKind::UnPossess: Player->UnPossess(); break;
-	case FSessionEvent::EKind::Possess: Player->Possess(Pawn); break;
-	case FSessionEvent::EKind::Hitch: InOutStep = Event.Value; break;
-	case FSessionEvent::EKind::End: break;
+	case FSessionEvent::EKind::Press:
+		Input->InputKey(Event.Key, IE_Pressed);
+		break;
+	case FSessionEvent::EKind::Release:
+		Input->InputKey(Event.Key, IE_Released);
+		break;
+	case FSessionEvent::EKind::Axis:
+		Input->InputAxis(Event.Key, Event.Value);
+		break;
+	case FSessionEvent::EKind::TouchBegin:
+		Input->InputTouch(Event.Finger, ETouchType::Began, Event.Location);
+		break;
+	case FSessionEvent::EKind::TouchEnd:
+		Input->InputTouch(Event.Finger, ETouchType::Ended, Event.Location);
+		break;
+	case FSessionEvent::EKind::Pause:
+		Player->SetPause(true);
+		break;
+	case FSessionEvent::EKind::Resume:
+		Player->SetPause(false);
+		break;
+	case FSessionEvent::EKind::UnPossess:
+		Player->UnPossess();
+		break;
+	case FSessionEvent::EKind::Possess:
+		Player->Possess(Pawn);
+		break;
+	case FSessionEvent::EKind::Hitch:
+		InOutStep = Event.Value;
+		break;
+	case FSessionEvent::EKind::End:
+		break;
 	}
 }
 

@@ -41,7 +41,8 @@ bool FMapDescription::Parse(const FString& File, const std::string& Text, FStrin
 				return Reader.Fail(FString::Printf(TEXT("a player start must lie within %.0f cm of the origin on each axis"), WorldBound), OutError);
 			}
 		}
-		PlayerStarts.push_back({FVector(static_cast<float>(Values[0]), static_cast<float>(Values[1]), static_cast<float>(Values[2])), static_cast<float>(Values[3])});
+		PlayerStarts.push_back(
+			{FVector(static_cast<float>(Values[0]), static_cast<float>(Values[1]), static_cast<float>(Values[2])), static_cast<float>(Values[3])});
 	}
 	return true;
 }

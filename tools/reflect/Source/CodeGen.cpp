@@ -72,8 +72,8 @@ void classStatics(std::string& out, const ModuleNames& names, const ClassDecl& d
 	{
 		const bool isObject = property.kind == PropertyKind::Object;
 		out += "\tstatic constexpr CodeGen_Private::FPropertyParams NewProp_" + property.name + " = {\n";
-		out += "\t\t" + quoted(property.name) + ", " + propertyFlagsExpression(property.flags) + ", CodeGen_Private::EPropertyGenFlags::" +
-			(isObject ? "Object" : "Float") + ",\n";
+		out += "\t\t" + quoted(property.name) + ", " + propertyFlagsExpression(property.flags) +
+			", CodeGen_Private::EPropertyGenFlags::" + (isObject ? "Object" : "Float") + ",\n";
 		out += "\t\t(EObjectFlags)(RF_Public | RF_Transient | RF_MarkAsNative), 1, STRUCT_OFFSET(" + decl.name + ", " + property.name + "), " +
 			(isObject ? "&PropClass_" + property.name : std::string("nullptr")) + " };\n";
 	}
@@ -88,8 +88,8 @@ void classStatics(std::string& out, const ModuleNames& names, const ClassDecl& d
 	}
 	out += "\tstatic constexpr CodeGen_Private::FClassParams ClassParams = {\n";
 	out += "\t\t&" + decl.name + "::StaticClass, " + (decl.configName ? quoted(*decl.configName) : "nullptr") + ",\n";
-	out += "\t\tDependentSingletons, 2, " + std::string(decl.properties.empty() ? "nullptr" : "PropPointers") + ", " +
-		std::to_string(decl.properties.size()) + ", " + classFlagsExpression(decl.recordFlags) + " };\n";
+	out += "\t\tDependentSingletons, 2, " + std::string(decl.properties.empty() ? "nullptr" : "PropPointers") + ", " + std::to_string(decl.properties.size()) +
+		", " + classFlagsExpression(decl.recordFlags) + " };\n";
 	out += "};\n";
 }
 
@@ -112,8 +112,8 @@ std::string generatedHeader(const ModuleNames& names, const HeaderDecl& header)
 	{
 		out += "\n";
 		out += "#define " + id + "_" + std::to_string(decl.generatedBodyLine) + "_GENERATED_BODY \\\n";
-		out += "\tDECLARE_CLASS(" + decl.name + ", " + decl.baseName + ", " + classFlagsExpression(decl.recordFlags) + ", TEXT(" +
-			quoted(names.package) + ")) \\\n";
+		out += "\tDECLARE_CLASS(" + decl.name + ", " + decl.baseName + ", " + classFlagsExpression(decl.recordFlags) + ", TEXT(" + quoted(names.package) +
+			")) \\\n";
 		if (decl.configName)
 		{
 			out += "\tstatic const TCHAR* StaticConfigName() { return TEXT(" + quoted(*decl.configName) + "); } \\\n";
@@ -192,8 +192,7 @@ std::string moduleInitSource(const ModuleNames& names, const std::vector<HeaderD
 	out += "\tstatic UPackage* ReturnPackage = nullptr;\n";
 	out += "\tif (!ReturnPackage)\n\t{\n";
 	out += "\t\tstatic constexpr CodeGen_Private::FPackageParams PackageParams = {\n";
-	out += "\t\t\t" + quoted(names.package) + ", nullptr, 0, PKG_CompiledIn, " + crcLiteral(crc32(bodies)) + ", " +
-		crcLiteral(crc32(declarations)) + " };\n";
+	out += "\t\t\t" + quoted(names.package) + ", nullptr, 0, PKG_CompiledIn, " + crcLiteral(crc32(bodies)) + ", " + crcLiteral(crc32(declarations)) + " };\n";
 	out += "\t\tCodeGen_Private::ConstructUPackage(ReturnPackage, PackageParams);\n";
 	out += "\t}\n\treturn ReturnPackage;\n}\n";
 	return out;

@@ -8,9 +8,7 @@ std::string formatDiagnostic(const Diagnostic& diagnostic)
 	return diagnostic.file + ":" + std::to_string(diagnostic.line) + ": error: " + diagnostic.message;
 }
 
-InputError::InputError(Diagnostic diagnostic)
-	: std::runtime_error(formatDiagnostic(diagnostic))
-	, diagnosticValue(std::move(diagnostic))
+InputError::InputError(Diagnostic diagnostic) : std::runtime_error(formatDiagnostic(diagnostic)), diagnosticValue(std::move(diagnostic))
 {
 }
 

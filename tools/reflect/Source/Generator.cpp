@@ -49,8 +49,7 @@ bool isIdentifier(const std::string& text)
 // "/Script/Veskarin": it is pasted into identifiers and string literals.
 bool isPackageName(const std::string& text)
 {
-	return text.size() > 1 && text[0] == '/' &&
-		std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '/'; });
+	return text.size() > 1 && text[0] == '/' && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '/'; });
 }
 
 // Problems with the command line itself, before any input is read.

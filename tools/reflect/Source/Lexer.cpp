@@ -22,18 +22,13 @@ bool isIdentifierChar(char c)
 
 bool isStringPrefix(const std::string& word)
 {
-	return word == "L" || word == "u" || word == "U" || word == "u8" || word == "R" || word == "LR" || word == "uR" ||
-		word == "UR" || word == "u8R";
+	return word == "L" || word == "u" || word == "U" || word == "u8" || word == "R" || word == "LR" || word == "uR" || word == "UR" || word == "u8R";
 }
 
 class Lexer
 {
 public:
-	Lexer(const std::string& source, const std::string& fileName)
-		: src(source)
-		, file(fileName)
-	{
-	}
+	Lexer(const std::string& source, const std::string& fileName) : src(source), file(fileName) {}
 
 	std::vector<Token> run()
 	{
@@ -80,15 +75,9 @@ public:
 	}
 
 private:
-	char peek(std::size_t ahead) const
-	{
-		return pos + ahead < src.size() ? src[pos + ahead] : '\0';
-	}
+	char peek(std::size_t ahead) const { return pos + ahead < src.size() ? src[pos + ahead] : '\0'; }
 
-	[[noreturn]] void fail(int atLine, const std::string& message) const
-	{
-		throw InputError(Diagnostic{file, atLine, message});
-	}
+	[[noreturn]] void fail(int atLine, const std::string& message) const { throw InputError(Diagnostic{file, atLine, message}); }
 
 	// A backslash ending a physical line joins it to the next one.
 	bool skipSplice()
@@ -308,10 +297,7 @@ private:
 		tokens.push_back(Token{TokenKind::String, src.substr(open + 1, close - open - 1), startLine, begin, pos});
 	}
 
-	void push(TokenKind kind, std::string text, std::size_t begin)
-	{
-		tokens.push_back(Token{kind, std::move(text), line, begin, pos});
-	}
+	void push(TokenKind kind, std::string text, std::size_t begin) { tokens.push_back(Token{kind, std::move(text), line, begin, pos}); }
 
 	const std::string& src;
 	const std::string& file;

@@ -8,9 +8,8 @@
 namespace
 {
 
-constexpr const char* usage =
-	"usage: reflect --module <Name> --package </Script/Name> --out <dir>\n"
-	"               [--manifest-out <file>] [--dep <manifest>]... <header.h>...\n";
+constexpr const char* usage = "usage: reflect --module <Name> --package </Script/Name> --out <dir>\n"
+							  "               [--manifest-out <file>] [--dep <manifest>]... <header.h>...\n";
 
 } // namespace
 
@@ -27,11 +26,11 @@ int main(int argc, char** argv)
 		}
 		if (arg.size() > 1 && arg[0] == '-')
 		{
-			std::string* value = arg == "--module"         ? &options.module
-				: arg == "--package"                        ? &options.package
-				: arg == "--out"                            ? &options.outDir
-				: arg == "--manifest-out"                   ? &options.manifestOut
-				: nullptr;
+			std::string* value = arg == "--module" ? &options.module
+				: arg == "--package"               ? &options.package
+				: arg == "--out"                   ? &options.outDir
+				: arg == "--manifest-out"          ? &options.manifestOut
+												   : nullptr;
 			const bool isDependency = arg == "--dep";
 			if (value == nullptr && !isDependency)
 			{

@@ -68,8 +68,8 @@ std::vector<ClassRecord> readManifest(const std::string& path, const std::string
 		ClassRecord record;
 		record.file = path;
 		record.line = lineNumber;
-		const bool valid = fields.size() == 5 && fields[0] == "class" && isIdentifier(fields[1]) &&
-			(fields[2] == "-" || isIdentifier(fields[2])) && parseHex(fields[3], record.flags);
+		const bool valid = fields.size() == 5 && fields[0] == "class" && isIdentifier(fields[1]) && (fields[2] == "-" || isIdentifier(fields[2])) &&
+			parseHex(fields[3], record.flags);
 		if (!valid)
 		{
 			errors.push_back(Diagnostic{path, lineNumber, "malformed manifest line; expected 'class <Name> <Base or -> <flags> <package>'"});

@@ -35,7 +35,7 @@ enum class PropertyKind
 struct PropertyDecl
 {
 	std::string name;
-	std::string typeText;    // as written, for messages
+	std::string typeText; // as written, for messages
 	PropertyKind kind = PropertyKind::Float;
 	std::string objectClass; // referenced class of an object property
 	int line = 0;
@@ -53,7 +53,7 @@ struct ClassDecl
 	std::uint32_t specifierFlags = 0;
 	std::optional<std::string> configName;
 	std::vector<PropertyDecl> properties;
-	std::string text; // from UCLASS to the closing "};"
+	std::string text;              // from UCLASS to the closing "};"
 	std::uint32_t recordFlags = 0; // filled in when resolving
 };
 

@@ -39,8 +39,7 @@ std::string joinType(const std::vector<const Token*>& tokens)
 class HeaderParser
 {
 public:
-	HeaderParser(const std::string& path, const std::string& text)
-		: tokens(tokenize(text, path))
+	HeaderParser(const std::string& path, const std::string& text) : tokens(tokenize(text, path))
 	{
 		header.path = path;
 		header.text = text;
@@ -97,10 +96,7 @@ public:
 	}
 
 private:
-	const Token& peek(std::size_t ahead = 0) const
-	{
-		return cursor + ahead < tokens.size() ? tokens[cursor + ahead] : tokens.back();
-	}
+	const Token& peek(std::size_t ahead = 0) const { return cursor + ahead < tokens.size() ? tokens[cursor + ahead] : tokens.back(); }
 
 	const Token& next()
 	{
@@ -112,25 +108,13 @@ private:
 		return token;
 	}
 
-	static bool isPunct(const Token& token, std::string_view text)
-	{
-		return token.kind == TokenKind::Punct && token.text == text;
-	}
+	static bool isPunct(const Token& token, std::string_view text) { return token.kind == TokenKind::Punct && token.text == text; }
 
-	static bool isIdentifier(const Token& token, std::string_view text)
-	{
-		return token.kind == TokenKind::Identifier && token.text == text;
-	}
+	static bool isIdentifier(const Token& token, std::string_view text) { return token.kind == TokenKind::Identifier && token.text == text; }
 
-	[[noreturn]] void fail(int line, const std::string& message) const
-	{
-		throw InputError(Diagnostic{header.path, line, message});
-	}
+	[[noreturn]] void fail(int line, const std::string& message) const { throw InputError(Diagnostic{header.path, line, message}); }
 
-	static std::string describe(const Token& token)
-	{
-		return token.kind == TokenKind::End ? "end of file" : "'" + token.text + "'";
-	}
+	static std::string describe(const Token& token) { return token.kind == TokenKind::End ? "end of file" : "'" + token.text + "'"; }
 
 	// The generated header must be the last include, and come before any UCLASS,
 	// because it defines CURRENT_FILE_ID for the header including it.
@@ -368,8 +352,7 @@ private:
 				decl.generatedBodyLine = token.line;
 				access = Access::Private;
 			}
-			else if ((isIdentifier(token, "public") || isIdentifier(token, "protected") || isIdentifier(token, "private")) &&
-				isPunct(peek(), ":"))
+			else if ((isIdentifier(token, "public") || isIdentifier(token, "protected") || isIdentifier(token, "private")) && isPunct(peek(), ":"))
 			{
 				next();
 				access = token.text == "public" ? Access::Public : token.text == "protected" ? Access::Protected : Access::Private;
@@ -410,8 +393,8 @@ private:
 				fail(macro.line, expected);
 			}
 			if (angles == 0 && token.kind == TokenKind::Punct &&
-				(token.text == ";" || token.text == "=" || token.text == "{" || token.text == "[" || token.text == ":" ||
-					token.text == "(" || token.text == ","))
+				(token.text == ";" || token.text == "=" || token.text == "{" || token.text == "[" || token.text == ":" || token.text == "(" ||
+					token.text == ","))
 			{
 				break;
 			}

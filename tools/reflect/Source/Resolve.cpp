@@ -37,8 +37,7 @@ public:
 		else if (found->second.baseName != record.baseName || found->second.flags != record.flags)
 		{
 			// The same record reached through two dependency paths is fine; a different one is not.
-			errors.push_back(Diagnostic{record.file, record.line,
-				"class '" + record.name + "' is already listed differently at " + found->second.where});
+			errors.push_back(Diagnostic{record.file, record.line, "class '" + record.name + "' is already listed differently at " + found->second.where});
 		}
 	}
 
@@ -47,8 +46,7 @@ public:
 		const auto found = classes.find(decl.name);
 		if (found != classes.end())
 		{
-			errors.push_back(Diagnostic{header.path, decl.nameLine,
-				"class '" + decl.name + "' is already declared at " + found->second.where});
+			errors.push_back(Diagnostic{header.path, decl.nameLine, "class '" + decl.name + "' is already declared at " + found->second.where});
 			return;
 		}
 		const std::string where = header.path + ":" + std::to_string(decl.nameLine);
@@ -59,17 +57,13 @@ public:
 		classes[decl.name] = KnownClass{decl.baseName, decl.specifierFlags, where};
 	}
 
-	bool contains(const std::string& name) const
-	{
-		return classes.count(name) != 0;
-	}
+	bool contains(const std::string& name) const { return classes.count(name) != 0; }
 
 	// The engine makes DefaultToInstanced hereditary, so look up the whole chain.
 	bool isDefaultToInstanced(const std::string& name) const
 	{
 		std::set<std::string> seen;
-		for (auto found = classes.find(name); found != classes.end() && seen.insert(found->first).second;
-			 found = classes.find(found->second.baseName))
+		for (auto found = classes.find(name); found != classes.end() && seen.insert(found->first).second; found = classes.find(found->second.baseName))
 		{
 			if ((found->second.flags & ClassFlag::DefaultToInstanced) != 0)
 			{
@@ -89,8 +83,7 @@ private:
 		{
 			return "";
 		}
-		return "class '" + name + "' has the same reflected name '" + found->first + "' as '" + found->second.first + "' at " +
-			found->second.second;
+		return "class '" + name + "' has the same reflected name '" + found->first + "' as '" + found->second.first + "' at " + found->second.second;
 	}
 
 	std::map<std::string, KnownClass> classes;
@@ -132,8 +125,8 @@ std::vector<Diagnostic> resolveModule(std::vector<HeaderDecl>& headers, const st
 				}
 				if (!table.contains(property.objectClass))
 				{
-					errors.push_back(Diagnostic{header.path, property.line,
-						"cannot reflect property '" + property.name + "' of type '" + property.typeText + "'"});
+					errors.push_back(
+						Diagnostic{header.path, property.line, "cannot reflect property '" + property.name + "' of type '" + property.typeText + "'"});
 				}
 				else if (table.isDefaultToInstanced(property.objectClass))
 				{
@@ -141,8 +134,8 @@ std::vector<Diagnostic> resolveModule(std::vector<HeaderDecl>& headers, const st
 					hasInstancedReference = true;
 				}
 			}
-			decl.recordFlags = ClassFlag::Native | ClassFlag::MatchedSerializers | decl.specifierFlags |
-				(hasInstancedReference ? ClassFlag::HasInstancedReference : 0u);
+			decl.recordFlags =
+				ClassFlag::Native | ClassFlag::MatchedSerializers | decl.specifierFlags | (hasInstancedReference ? ClassFlag::HasInstancedReference : 0u);
 		}
 	}
 	return errors;

@@ -78,8 +78,7 @@ constexpr PropertyRule propertyRules[] = {
 std::string lower(const std::string& text)
 {
 	std::string result = text;
-	std::transform(result.begin(), result.end(), result.begin(),
-		[](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+	std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 	return result;
 }
 
@@ -93,13 +92,11 @@ const Rule& findRule(const Rule (&rules)[N], const Specifier& specifier, const c
 		{
 			if (rule.value == ValueRule::None && specifier.hasValue)
 			{
-				throw InputError(Diagnostic{file, specifier.line,
-					std::string(macro) + " specifier '" + specifier.name + "' does not take a value"});
+				throw InputError(Diagnostic{file, specifier.line, std::string(macro) + " specifier '" + specifier.name + "' does not take a value"});
 			}
 			if (rule.value == ValueRule::Required && !specifier.hasValue)
 			{
-				throw InputError(Diagnostic{file, specifier.line,
-					std::string(macro) + " specifier '" + specifier.name + "' needs a value"});
+				throw InputError(Diagnostic{file, specifier.line, std::string(macro) + " specifier '" + specifier.name + "' needs a value"});
 			}
 			return rule;
 		}
@@ -109,8 +106,7 @@ const Rule& findRule(const Rule (&rules)[N], const Specifier& specifier, const c
 
 bool isPlainName(const std::string& text)
 {
-	return !text.empty() && std::all_of(text.begin(), text.end(),
-		[](unsigned char c) { return std::isalnum(c) || c == '_'; });
+	return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 } // namespace
@@ -148,8 +144,7 @@ std::uint64_t interpretPropertySpecifiers(const std::vector<Specifier>& specifie
 		{
 			if (*earlier != nullptr && lower((*earlier)->name) != lower(specifier.name))
 			{
-				throw InputError(Diagnostic{file, specifier.line,
-					"'" + (*earlier)->name + "' and '" + specifier.name + "' cannot be combined"});
+				throw InputError(Diagnostic{file, specifier.line, "'" + (*earlier)->name + "' and '" + specifier.name + "' cannot be combined"});
 			}
 			*earlier = &specifier;
 		}

@@ -5,10 +5,10 @@
 #if defined(_WIN32)
 extern "C"
 {
-__declspec(dllimport) void __stdcall OutputDebugStringW(const wchar_t* OutputString);
-__declspec(dllimport) unsigned long __stdcall GetModuleFileNameW(void* Module, wchar_t* FileName, unsigned long Size);
-__declspec(dllimport) wchar_t* __stdcall GetCommandLineW();
-__declspec(dllimport) wchar_t** __stdcall CommandLineToArgvW(const wchar_t* CommandLine, int* NumArgs);
-__declspec(dllimport) void* __stdcall LocalFree(void* Memory);
+	__declspec(dllimport) void __stdcall OutputDebugStringW(const wchar_t* OutputString);
+	__declspec(dllimport) unsigned long __stdcall GetModuleFileNameW(void* Module, wchar_t* FileName, unsigned long Size);
+	__declspec(dllimport) wchar_t* __stdcall GetCommandLineW();
+	__declspec(dllimport) wchar_t** __stdcall CommandLineToArgvW(const wchar_t* CommandLine, int* NumArgs);
+	__declspec(dllimport) void* __stdcall LocalFree(void* Memory);
 }
 #endif

@@ -17,9 +17,15 @@ using FStringView = std::basic_string_view<TCHAR>;
 // One Printf argument, kept by kind.
 struct FFormatArg
 {
-	enum class EKind : uint8 { Signed, Unsigned, Double, Text, Pointer } Kind;
-	union
+	enum class EKind : uint8
 	{
+		Signed,
+		Unsigned,
+		Double,
+		Text,
+		Pointer
+	} Kind;
+	union {
 		int64 Signed;
 		uint64 Unsigned;
 		double Double;
@@ -28,14 +34,17 @@ struct FFormatArg
 	};
 
 	template <typename T>
-	FFormatArg(T Value) requires std::is_integral_v<T> && std::is_signed_v<T>
-		: Kind(EKind::Signed), Signed(Value) {}
+	FFormatArg(T Value) requires std::is_integral_v<T> && std::is_signed_v<T> : Kind(EKind::Signed), Signed(Value)
+	{
+	}
 	template <typename T>
-	FFormatArg(T Value) requires std::is_integral_v<T> && std::is_unsigned_v<T>
-		: Kind(EKind::Unsigned), Unsigned(Value) {}
+	FFormatArg(T Value) requires std::is_integral_v<T> && std::is_unsigned_v<T> : Kind(EKind::Unsigned), Unsigned(Value)
+	{
+	}
 	template <typename T>
-	FFormatArg(T Value) requires std::is_enum_v<T>
-		: Kind(EKind::Signed), Signed(static_cast<int64>(Value)) {}
+	FFormatArg(T Value) requires std::is_enum_v<T> : Kind(EKind::Signed), Signed(static_cast<int64>(Value))
+	{
+	}
 	FFormatArg(double Value) : Kind(EKind::Double), Double(Value) {}
 	FFormatArg(const TCHAR* Value) : Kind(EKind::Text), Text(Value) {}
 	FFormatArg(TCHAR* Value) : Kind(EKind::Text), Text(Value) {}
@@ -59,10 +68,26 @@ public:
 	FStringView View() const { return Data; }
 	TCHAR operator[](int32 Index) const { return Data[static_cast<SIZE_T>(Index)]; }
 
-	FString& operator+=(const FString& Other) { Data += Other.Data; return *this; }
-	FString& operator+=(const TCHAR* Other) { Data += Other; return *this; }
-	FString& operator+=(TCHAR Char) { Data += Char; return *this; }
-	FString& AppendChar(TCHAR Char) { Data += Char; return *this; }
+	FString& operator+=(const FString& Other)
+	{
+		Data += Other.Data;
+		return *this;
+	}
+	FString& operator+=(const TCHAR* Other)
+	{
+		Data += Other;
+		return *this;
+	}
+	FString& operator+=(TCHAR Char)
+	{
+		Data += Char;
+		return *this;
+	}
+	FString& AppendChar(TCHAR Char)
+	{
+		Data += Char;
+		return *this;
+	}
 	// Appends Code (up to U+10FFFF) as one unit or a surrogate pair.
 	void AppendCodePoint(uint32 Code);
 	friend FString operator+(FString Left, const FString& Right) { return Left += Right; }
@@ -107,4 +132,7 @@ private:
 };
 
 // Lower-cases an ASCII letter; other units unchanged.
-inline TCHAR ToLowerAscii(TCHAR C) { return (C >= 'A' && C <= 'Z') ? static_cast<TCHAR>(C + ('a' - 'A')) : C; }
+inline TCHAR ToLowerAscii(TCHAR C)
+{
+	return (C >= 'A' && C <= 'Z') ? static_cast<TCHAR>(C + ('a' - 'A')) : C;
+}

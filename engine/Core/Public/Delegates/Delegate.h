@@ -34,8 +34,14 @@ public:
 	{
 		if (this != &Other)
 		{
-			if (Other.Instance) { Other.Instance->CreateCopy(*this); }
-			else { Unbind(); }
+			if (Other.Instance)
+			{
+				Other.Instance->CreateCopy(*this);
+			}
+			else
+			{
+				Unbind();
+			}
 		}
 		return *this;
 	}
@@ -80,10 +86,7 @@ public:
 		Unbind();
 		Instance = NewInstance;
 	}
-	void Unbind()
-	{
-		delete std::exchange(Instance, nullptr);
-	}
+	void Unbind() { delete std::exchange(Instance, nullptr); }
 
 	// True when an instance is held and it is safe to execute.
 	bool IsBound() const { return Instance && Instance->IsSafeToExecute(); }

@@ -9,9 +9,15 @@
 template <bool bConst, class Class, typename FuncType>
 struct TMemFunPtrType;
 template <class Class, typename RetType, typename... ArgTypes>
-struct TMemFunPtrType<false, Class, RetType(ArgTypes...)> { using Type = RetType (Class::*)(ArgTypes...); };
+struct TMemFunPtrType<false, Class, RetType(ArgTypes...)>
+{
+	using Type = RetType (Class::*)(ArgTypes...);
+};
 template <class Class, typename RetType, typename... ArgTypes>
-struct TMemFunPtrType<true, Class, RetType(ArgTypes...)> { using Type = RetType (Class::*)(ArgTypes...) const; };
+struct TMemFunPtrType<true, Class, RetType(ArgTypes...)>
+{
+	using Type = RetType (Class::*)(ArgTypes...) const;
+};
 
 // Calls a method through a plain object pointer.
 template <bool bConst, class UserClass, typename FuncType>
@@ -25,7 +31,9 @@ public:
 	using FUserPtr = std::conditional_t<bConst, const UserClass*, UserClass*>;
 
 	TBaseRawMethodDelegateInstance(FUserPtr InUserObject, FMethodPtr InMethodPtr)
-		: UserObject(InUserObject), MethodPtr(InMethodPtr), Handle(FDelegateHandle::GenerateNewHandle) {}
+		: UserObject(InUserObject), MethodPtr(InMethodPtr), Handle(FDelegateHandle::GenerateNewHandle)
+	{
+	}
 
 	FDelegateHandle GetHandle() const override { return Handle; }
 	bool IsSafeToExecute() const override { return UserObject != nullptr; }

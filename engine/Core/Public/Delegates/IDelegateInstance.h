@@ -7,7 +7,10 @@
 class FDelegateHandle
 {
 public:
-	enum EGenerateNewHandleType { GenerateNewHandle };
+	enum EGenerateNewHandleType
+	{
+		GenerateNewHandle
+	};
 
 	FDelegateHandle() = default;
 	explicit FDelegateHandle(EGenerateNewHandleType) : ID(GenerateNewID()) {}

@@ -74,7 +74,10 @@ struct FMemory
 	}
 
 	// Blocks handed out to the calling thread so far.
-	static uint64 GetThreadAllocationCount() { return ThreadState.Allocations; }
+	static uint64 GetThreadAllocationCount()
+	{
+		return ThreadState.Allocations;
+	}
 	// Malloc on the calling thread returns null for every request of more than MaxSize bytes;
 	// NoLimit (the default) lifts the limit, 0 fails every request but zero-size ones.
 	static constexpr SIZE_T NoLimit = ~SIZE_T(0);

@@ -1,8 +1,8 @@
 // The platform layer: the build target's name, debugger output and the engine-exit flag.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 
 struct FPlatformMisc
 {

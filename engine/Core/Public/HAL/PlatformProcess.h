@@ -1,8 +1,8 @@
 // The running process: the executable's folder and the arguments it was given.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 
 #include <vector>
 

@@ -2,14 +2,22 @@
 // fatal-error path, which writes it and stops the process.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 #include "Logging/LogCategory.h"
 #include "Logging/LogVerbosity.h"
 
 #define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) extern FLogCategoryBase CategoryName
-#define DEFINE_LOG_CATEGORY(CategoryName) FLogCategoryBase CategoryName{TEXT(#CategoryName)}
-#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity) static FLogCategoryBase CategoryName{TEXT(#CategoryName)}
+#define DEFINE_LOG_CATEGORY(CategoryName) \
+	FLogCategoryBase CategoryName \
+	{ \
+		TEXT(#CategoryName) \
+	}
+#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
+	static FLogCategoryBase CategoryName \
+	{ \
+		TEXT(#CategoryName) \
+	}
 
 struct FMsg
 {
@@ -21,5 +29,4 @@ struct FMsg
 	static void LogText(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity, const FString& Message);
 };
 
-#define ENGINE_LOG(CategoryName, Verbosity, Format, ...) \
-	FMsg::Logf(CategoryName, ELogVerbosity::Verbosity, Format __VA_OPT__(, ) __VA_ARGS__)
+#define ENGINE_LOG(CategoryName, Verbosity, Format, ...) FMsg::Logf(CategoryName, ELogVerbosity::Verbosity, Format __VA_OPT__(, ) __VA_ARGS__)

@@ -21,16 +21,37 @@ struct FVector
 	constexpr FVector operator-() const { return FVector(-X, -Y, -Z); }
 	constexpr FVector operator*(float Scale) const { return FVector(X * Scale, Y * Scale, Z * Scale); }
 	constexpr FVector operator/(float Scale) const { return FVector(X / Scale, Y / Scale, Z / Scale); }
-	FVector& operator+=(const FVector& V) { X += V.X; Y += V.Y; Z += V.Z; return *this; }
-	FVector& operator-=(const FVector& V) { X -= V.X; Y -= V.Y; Z -= V.Z; return *this; }
-	FVector& operator*=(float Scale) { X *= Scale; Y *= Scale; Z *= Scale; return *this; }
+	FVector& operator+=(const FVector& V)
+	{
+		X += V.X;
+		Y += V.Y;
+		Z += V.Z;
+		return *this;
+	}
+	FVector& operator-=(const FVector& V)
+	{
+		X -= V.X;
+		Y -= V.Y;
+		Z -= V.Z;
+		return *this;
+	}
+	FVector& operator*=(float Scale)
+	{
+		X *= Scale;
+		Y *= Scale;
+		Z *= Scale;
+		return *this;
+	}
 	constexpr bool operator==(const FVector& V) const { return X == V.X && Y == V.Y && Z == V.Z; }
 
 	constexpr float SizeSquared() const { return X * X + Y * Y + Z * Z; }
 	float Size() const { return std::sqrt(SizeSquared()); }
 	bool IsNearlyZero(float Tolerance = 1.e-4f) const { return std::abs(X) <= Tolerance && std::abs(Y) <= Tolerance && std::abs(Z) <= Tolerance; }
 	bool ContainsNaN() const { return !std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(Z); }
-	bool Equals(const FVector& V, float Tolerance = 1.e-4f) const { return std::abs(X - V.X) <= Tolerance && std::abs(Y - V.Y) <= Tolerance && std::abs(Z - V.Z) <= Tolerance; }
+	bool Equals(const FVector& V, float Tolerance = 1.e-4f) const
+	{
+		return std::abs(X - V.X) <= Tolerance && std::abs(Y - V.Y) <= Tolerance && std::abs(Z - V.Z) <= Tolerance;
+	}
 	// The unit vector along this one, or zero when it is too short to have a direction.
 	FVector GetSafeNormal(float Tolerance = 1.e-8f) const
 	{
@@ -45,4 +66,7 @@ struct FVector
 	}
 };
 
-inline constexpr FVector operator*(float Scale, const FVector& V) { return V * Scale; }
+inline constexpr FVector operator*(float Scale, const FVector& V)
+{
+	return V * Scale;
+}

@@ -1,8 +1,8 @@
 // The running application: the project it serves.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 #include "Misc/CoreGlobals.h"
 
 struct FApp

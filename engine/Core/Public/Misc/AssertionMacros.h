@@ -11,5 +11,11 @@ struct FError
 
 // Stops the process through the fatal-error path when Condition is false.
 #define checkf(Condition, Format, ...) \
-	do { if (!(Condition)) { FError::LowLevelFatal(FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__)); } } while (0)
+	do \
+	{ \
+		if (!(Condition)) \
+		{ \
+			FError::LowLevelFatal(FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__)); \
+		} \
+	} while (0)
 #define check(Condition) checkf(Condition, TEXT("Assertion failed: %s"), TEXT(#Condition))

@@ -2,8 +2,8 @@
 // default objects) for the user, and passes every line on to the log.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 #include "Misc/OutputDevice.h"
 
 #include <mutex>

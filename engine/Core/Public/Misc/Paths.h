@@ -1,8 +1,8 @@
 // Where the engine's folders are.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 
 struct FPaths
 {

@@ -4,8 +4,8 @@
 // one thread at a time (static initialisation, then the game thread), so it takes no lock.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The modules a project names and the phase of start-up in which each is loaded.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 #include "UObject/NameTypes.h"
 
 #include <vector>

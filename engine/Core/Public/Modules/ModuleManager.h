@@ -5,8 +5,8 @@
 // calls the initialiser once and then the module's start-up.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 #include "Delegates/Delegate.h"
 #include "Modules/ModuleInterface.h"
 #include "UObject/NameTypes.h"
@@ -73,10 +73,7 @@ public:
 	}
 
 	// Makes a new module object each call; none when the allocation yields nothing.
-	IModuleInterface* InitializeModule()
-	{
-		return new (std::nothrow) ModuleClass();
-	}
+	IModuleInterface* InitializeModule() { return new (std::nothrow) ModuleClass(); }
 };
 
 // The module object of a module with no behaviour of its own.
@@ -93,8 +90,7 @@ public:
 #define PREPROCESSOR_TO_STRING_INNER(x) #x
 #define PREPROCESSOR_TO_STRING(x) PREPROCESSOR_TO_STRING_INNER(x)
 
-#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) \
-	static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(TEXT(#ModuleName));
+#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(TEXT(#ModuleName));
 
 #define IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName) IMPLEMENT_MODULE(ModuleImplClass, ModuleName)
 

@@ -11,7 +11,11 @@ class TSharedPtr
 {
 public:
 	TSharedPtr() = default;
-	TSharedPtr(const TSharedPtr& Other) : Block(Other.Block) { if (Block) ++Block->Count; }
+	TSharedPtr(const TSharedPtr& Other) : Block(Other.Block)
+	{
+		if (Block)
+			++Block->Count;
+	}
 	TSharedPtr(TSharedPtr&& Other) noexcept : Block(std::exchange(Other.Block, nullptr)) {}
 	~TSharedPtr() { Release(); }
 	TSharedPtr& operator=(TSharedPtr Other) noexcept

@@ -5,8 +5,8 @@
 // shows the base as it was first interned.
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/EngineString.h"
+#include "CoreTypes.h"
 
 #include <functional>
 

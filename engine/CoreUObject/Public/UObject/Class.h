@@ -62,7 +62,10 @@ public:
 	// The class default object; made (after the base class's) when asked to and missing.
 	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
 	template <class T>
-	T* GetDefaultObject() { return static_cast<T*>(GetDefaultObject(true)); }
+	T* GetDefaultObject()
+	{
+		return static_cast<T*>(GetDefaultObject(true));
+	}
 	// The name of the default object: "Default__" and the class name.
 	FName GetDefaultObjectName() const;
 
@@ -89,6 +92,6 @@ void InternalConstructor(const FObjectInitializer& X);
 
 // Makes the class object of a native class and hands it to the object system; Out holds it
 // before the base-class accessor is called, so a nested request returns the class under creation.
-void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass, uint32 InSize, uint32 InAlignment,
-	EClassFlags InClassFlags, const TCHAR* InConfigName, ClassConstructorType InClassConstructor,
-	ClassAddReferencedObjectsType InClassAddReferencedObjects, UClass* (*InSuperClassFn)(), UClass* (*InWithinClassFn)());
+void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass, uint32 InSize, uint32 InAlignment, EClassFlags InClassFlags,
+	const TCHAR* InConfigName, ClassConstructorType InClassConstructor, ClassAddReferencedObjectsType InClassAddReferencedObjects, UClass* (*InSuperClassFn)(),
+	UClass* (*InWithinClassFn)());

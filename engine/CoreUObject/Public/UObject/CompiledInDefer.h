@@ -34,8 +34,7 @@ public:
 void UClassCompiledInDefer(FFieldCompiledInInfo* ClassInfo, const TCHAR* Name, SIZE_T ClassSize, uint32 Crc);
 
 template <class TClass>
-TClassCompiledInDefer<TClass>::TClassCompiledInDefer(const TCHAR* InName, SIZE_T InClassSize, uint32 InCrc)
-	: FFieldCompiledInInfo(InClassSize, InCrc)
+TClassCompiledInDefer<TClass>::TClassCompiledInDefer(const TCHAR* InName, SIZE_T InClassSize, uint32 InCrc) : FFieldCompiledInInfo(InClassSize, InCrc)
 {
 	UClassCompiledInDefer(this, InName, InClassSize, InCrc);
 }

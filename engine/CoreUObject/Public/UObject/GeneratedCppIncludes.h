@@ -5,8 +5,8 @@
 #include "UObject/Class.h"
 #include "UObject/CompiledInDefer.h"
 #include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
 #include "UObject/PropertyTypes.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <cstddef>
 

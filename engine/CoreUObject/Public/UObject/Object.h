@@ -57,7 +57,10 @@ public:
 	// True when the object's class is SomeBase or derives from it (defined with UClass).
 	bool IsA(const UClass* SomeBase) const;
 	template <class T>
-	bool IsA() const { return IsA(T::StaticClass()); }
+	bool IsA() const
+	{
+		return IsA(T::StaticClass());
+	}
 
 	// The world this object is in, if any.
 	virtual UWorld* GetWorld() const;

@@ -50,7 +50,8 @@ public:
 	// Makes the subobject named SubobjectFName of the object under construction, of the class that a
 	// derived class asked for or else ClassToCreateByDefault; none when a derived class asked to
 	// leave it out and it is not required (a required one is made of the default class anyway).
-	UObject* CreateDefaultSubobject(UObject* Outer, FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const;
+	UObject* CreateDefaultSubobject(
+		UObject* Outer, FName SubobjectFName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired, bool bIsTransient) const;
 	template <class T>
 	T* CreateDefaultSubobject(UObject* Outer, FName SubobjectName, bool bTransient = false) const
 	{

@@ -24,11 +24,26 @@ class FReferenceCollector;
 #define GENERATED_BODY(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _GENERATED_BODY)
 
 #define ENUM_CLASS_FLAGS(Enum) \
-	inline constexpr Enum operator|(Enum A, Enum B) { return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) | static_cast<std::underlying_type_t<Enum>>(B)); } \
-	inline constexpr Enum operator&(Enum A, Enum B) { return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) & static_cast<std::underlying_type_t<Enum>>(B)); } \
-	inline constexpr Enum operator~(Enum A) { return static_cast<Enum>(~static_cast<std::underlying_type_t<Enum>>(A)); } \
-	inline Enum& operator|=(Enum& A, Enum B) { return A = A | B; } \
-	inline Enum& operator&=(Enum& A, Enum B) { return A = A & B; }
+	inline constexpr Enum operator|(Enum A, Enum B) \
+	{ \
+		return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) | static_cast<std::underlying_type_t<Enum>>(B)); \
+	} \
+	inline constexpr Enum operator&(Enum A, Enum B) \
+	{ \
+		return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) & static_cast<std::underlying_type_t<Enum>>(B)); \
+	} \
+	inline constexpr Enum operator~(Enum A) \
+	{ \
+		return static_cast<Enum>(~static_cast<std::underlying_type_t<Enum>>(A)); \
+	} \
+	inline Enum& operator|=(Enum& A, Enum B) \
+	{ \
+		return A = A | B; \
+	} \
+	inline Enum& operator&=(Enum& A, Enum B) \
+	{ \
+		return A = A & B; \
+	}
 
 enum EObjectFlags : uint32
 {
@@ -82,9 +97,8 @@ enum EClassFlags : uint32
 	CLASS_Constructed = 0x20000000u,
 	CLASS_ConfigDoNotCheckDefaults = 0x40000000u,
 	// What a class takes from its base class when it is constructed.
-	CLASS_Inherit = CLASS_Transient | CLASS_DefaultConfig | CLASS_Config | CLASS_PerObjectConfig | CLASS_ConfigDoNotCheckDefaults |
-		CLASS_NotPlaceable | CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated | CLASS_DefaultToInstanced |
-		CLASS_GlobalUserConfig | CLASS_ProjectUserConfig,
+	CLASS_Inherit = CLASS_Transient | CLASS_DefaultConfig | CLASS_Config | CLASS_PerObjectConfig | CLASS_ConfigDoNotCheckDefaults | CLASS_NotPlaceable |
+		CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated | CLASS_DefaultToInstanced | CLASS_GlobalUserConfig | CLASS_ProjectUserConfig,
 };
 ENUM_CLASS_FLAGS(EClassFlags)
 
@@ -137,14 +151,21 @@ private: \
 	static UClass* GetPrivateStaticClass(); \
 	/* Set once the class object is made: a load and a test where casts ask for the class. */ \
 	static UClass* PrivateStaticClass; \
+\
 public: \
 	using Super = TSuperClass; \
 	using ThisClass = TClass; \
 	using WithinClass = UObject; \
 	static constexpr EClassFlags StaticClassFlags = TStaticFlags; \
 	/* The class object, made on first call. */ \
-	static UClass* StaticClass() { return PrivateStaticClass ? PrivateStaticClass : GetPrivateStaticClass(); } \
-	static const TCHAR* StaticPackage() { return TPackage; }
+	static UClass* StaticClass() \
+	{ \
+		return PrivateStaticClass ? PrivateStaticClass : GetPrivateStaticClass(); \
+	} \
+	static const TCHAR* StaticPackage() \
+	{ \
+		return TPackage; \
+	}
 
 // Defines a reflected class's accessor and queues its class information with the engine.
 #define IMPLEMENT_CLASS(TClass, TClassCrc) \
@@ -154,9 +175,9 @@ public: \
 	{ \
 		if (!PrivateStaticClass) \
 		{ \
-			GetPrivateStaticClassBody(StaticPackage(), &TEXT(#TClass)[1], PrivateStaticClass, sizeof(TClass), alignof(TClass), \
-				CLASS_Intrinsic, TClass::StaticConfigName(), &InternalConstructor<TClass>, &TClass::AddReferencedObjects, \
-				&TClass::Super::StaticClass, &TClass::WithinClass::StaticClass); \
+			GetPrivateStaticClassBody(StaticPackage(), &TEXT(#TClass)[1], PrivateStaticClass, sizeof(TClass), alignof(TClass), CLASS_Intrinsic, \
+				TClass::StaticConfigName(), &InternalConstructor<TClass>, &TClass::AddReferencedObjects, &TClass::Super::StaticClass, \
+				&TClass::WithinClass::StaticClass); \
 		} \
 		return PrivateStaticClass; \
 	}

@@ -48,7 +48,8 @@ public:
 class FObjectProperty : public FProperty
 {
 public:
-	FObjectProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, UClass* InPropertyClass);
+	FObjectProperty(
+		UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InArrayDim, UClass* InPropertyClass);
 	UClass* PropertyClass;
 	UObject*& GetObjectReference(void* Container) const { return *static_cast<UObject**>(ContainerPtrToValuePtr(Container)); }
 	UObject* GetObjectPropertyValue(const void* Container) const { return *static_cast<UObject* const*>(ContainerPtrToValuePtr(Container)); }

@@ -27,7 +27,11 @@ public:
 	bool IsValid() const { return Get() != nullptr; }
 	// True when the reference was set and its object is gone.
 	bool IsStale() const;
-	void Reset() { ObjectIndex = INDEX_NONE; ObjectSerialNumber = 0; }
+	void Reset()
+	{
+		ObjectIndex = INDEX_NONE;
+		ObjectSerialNumber = 0;
+	}
 	friend bool operator==(const FWeakObjectPtr& A, const FWeakObjectPtr& B)
 	{
 		return A.ObjectIndex == B.ObjectIndex && A.ObjectSerialNumber == B.ObjectSerialNumber;

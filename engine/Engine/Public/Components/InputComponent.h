@@ -33,7 +33,11 @@ struct FScriptDelegate
 	FWeakObjectPtr Object;
 	FName FunctionName;
 	bool IsBound() const { return Object.IsValid() && !FunctionName.IsNone(); }
-	void Unbind() { Object.Reset(); FunctionName = NAME_None; }
+	void Unbind()
+	{
+		Object.Reset();
+		FunctionName = NAME_None;
+	}
 };
 
 struct FInputBinding
@@ -45,7 +49,13 @@ struct FInputBinding
 // The handler of an action: one of a method, a method that receives the key, or a script function.
 struct FInputActionUnifiedDelegate
 {
-	enum class EBoundDelegate : uint8 { Unbound, Delegate, DelegateWithKey, DynamicDelegate };
+	enum class EBoundDelegate : uint8
+	{
+		Unbound,
+		Delegate,
+		DelegateWithKey,
+		DynamicDelegate
+	};
 
 	template <class UserClass>
 	void BindDelegate(UserClass* Object, typename FInputActionHandlerSignature::template TMethodPtr<UserClass> Method)
@@ -160,8 +170,8 @@ public:
 
 	// Each adds a binding at the end of its list (equal bindings are not merged) and returns it.
 	template <class UserClass>
-	FInputActionBinding& BindAction(FName ActionName, EInputEvent KeyEvent, UserClass* Object,
-		typename FInputActionHandlerSignature::template TMethodPtr<UserClass> Func)
+	FInputActionBinding& BindAction(
+		FName ActionName, EInputEvent KeyEvent, UserClass* Object, typename FInputActionHandlerSignature::template TMethodPtr<UserClass> Func)
 	{
 		FInputActionBinding Binding(ActionName, KeyEvent);
 		Binding.ActionDelegate.BindDelegate(Object, Func);

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "UObject/Object.h"
 #include "Components/SceneComponent.h"
 #include "Engine/World.h"
+#include "UObject/Object.h"
 #include "Actor.generated.h"
 
 class UInputComponent;

@@ -3,7 +3,7 @@
 #include "UObject/Object.h"
 #include "TestOwner.generated.h"
 
-UCLASS(config=Game)
+UCLASS(config = Game)
 class UTestOwner : public UObject
 {
 	GENERATED_BODY()
