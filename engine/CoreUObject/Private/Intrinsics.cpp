@@ -16,6 +16,7 @@ UPackage* Z_Construct_UPackage_Script_CoreUObject()
 	return ReturnPackage;
 }
 
+// clang-format off
 #define IMPLEMENT_INTRINSIC_CLASS(TClass, TSuperConstruct, TClassFlags) \
 	IMPLEMENT_CLASS(TClass, 0u) \
 	UClass* Z_Construct_UClass_##TClass() \
@@ -25,13 +26,14 @@ UPackage* Z_Construct_UPackage_Script_CoreUObject()
 		{ \
 			static constexpr CodeGen_Private::FDependencyFunc Dependencies[] = { \
 				[]() -> UObject* { return TSuperConstruct(); }, []() -> UObject* { return Z_Construct_UPackage_Script_CoreUObject(); }}; \
-			static constexpr CodeGen_Private::FClassParams ClassParams = {&TClass::StaticClass, nullptr, Dependencies, 2, nullptr, 0, TClassFlags}; \
+			static constexpr CodeGen_Private::FClassParams ClassParams = { \
+				&TClass::StaticClass, nullptr, Dependencies, 2, nullptr, 0, TClassFlags}; \
 			CodeGen_Private::ConstructUClass(OuterClass, ClassParams); \
 		} \
 		return OuterClass; \
 	} \
-	static FCompiledInDefer Z_CompiledInDefer_UClass_##TClass( \
-		Z_Construct_UClass_##TClass, &TClass::StaticClass, TEXT("/Script/CoreUObject"), TEXT(#TClass), false);
+	static FCompiledInDefer Z_CompiledInDefer_UClass_##TClass(Z_Construct_UClass_##TClass, &TClass::StaticClass, TEXT("/Script/CoreUObject"), TEXT(#TClass), false);
+// clang-format on
 
 namespace
 {

@@ -29,4 +29,7 @@ struct FMsg
 	static void LogText(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity, const FString& Message);
 };
 
-#define ENGINE_LOG(CategoryName, Verbosity, Format, ...) FMsg::Logf(CategoryName, ELogVerbosity::Verbosity, Format __VA_OPT__(, ) __VA_ARGS__)
+// clang-format off
+#define ENGINE_LOG(CategoryName, Verbosity, Format, ...) \
+	FMsg::Logf(CategoryName, ELogVerbosity::Verbosity, Format __VA_OPT__(, ) __VA_ARGS__)
+// clang-format on

@@ -10,12 +10,8 @@ struct FError
 };
 
 // Stops the process through the fatal-error path when Condition is false.
+// clang-format off
 #define checkf(Condition, Format, ...) \
-	do \
-	{ \
-		if (!(Condition)) \
-		{ \
-			FError::LowLevelFatal(FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__)); \
-		} \
-	} while (0)
+	do { if (!(Condition)) { FError::LowLevelFatal(FString::Printf(Format __VA_OPT__(, ) __VA_ARGS__)); } } while (0)
+// clang-format on
 #define check(Condition) checkf(Condition, TEXT("Assertion failed: %s"), TEXT(#Condition))

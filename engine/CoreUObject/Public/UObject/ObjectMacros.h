@@ -23,27 +23,14 @@ class FReferenceCollector;
 // Expands to the body that the generator wrote for the class declared on this line.
 #define GENERATED_BODY(...) BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _GENERATED_BODY)
 
+// clang-format off
 #define ENUM_CLASS_FLAGS(Enum) \
-	inline constexpr Enum operator|(Enum A, Enum B) \
-	{ \
-		return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) | static_cast<std::underlying_type_t<Enum>>(B)); \
-	} \
-	inline constexpr Enum operator&(Enum A, Enum B) \
-	{ \
-		return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) & static_cast<std::underlying_type_t<Enum>>(B)); \
-	} \
-	inline constexpr Enum operator~(Enum A) \
-	{ \
-		return static_cast<Enum>(~static_cast<std::underlying_type_t<Enum>>(A)); \
-	} \
-	inline Enum& operator|=(Enum& A, Enum B) \
-	{ \
-		return A = A | B; \
-	} \
-	inline Enum& operator&=(Enum& A, Enum B) \
-	{ \
-		return A = A & B; \
-	}
+	inline constexpr Enum operator|(Enum A, Enum B) { return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) | static_cast<std::underlying_type_t<Enum>>(B)); } \
+	inline constexpr Enum operator&(Enum A, Enum B) { return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) & static_cast<std::underlying_type_t<Enum>>(B)); } \
+	inline constexpr Enum operator~(Enum A) { return static_cast<Enum>(~static_cast<std::underlying_type_t<Enum>>(A)); } \
+	inline Enum& operator|=(Enum& A, Enum B) { return A = A | B; } \
+	inline Enum& operator&=(Enum& A, Enum B) { return A = A & B; }
+// clang-format on
 
 enum EObjectFlags : uint32
 {
@@ -144,6 +131,7 @@ template <class T>
 void InternalConstructor(const FObjectInitializer& X);
 
 // A reflected class's declaration: its accessors and the names that the generated code uses.
+// clang-format off
 #define DECLARE_CLASS(TClass, TSuperClass, TStaticFlags, TPackage) \
 private: \
 	TClass& operator=(TClass&&) = delete; \
@@ -151,23 +139,18 @@ private: \
 	static UClass* GetPrivateStaticClass(); \
 	/* Set once the class object is made: a load and a test where casts ask for the class. */ \
 	static UClass* PrivateStaticClass; \
-\
 public: \
 	using Super = TSuperClass; \
 	using ThisClass = TClass; \
 	using WithinClass = UObject; \
 	static constexpr EClassFlags StaticClassFlags = TStaticFlags; \
 	/* The class object, made on first call. */ \
-	static UClass* StaticClass() \
-	{ \
-		return PrivateStaticClass ? PrivateStaticClass : GetPrivateStaticClass(); \
-	} \
-	static const TCHAR* StaticPackage() \
-	{ \
-		return TPackage; \
-	}
+	static UClass* StaticClass() { return PrivateStaticClass ? PrivateStaticClass : GetPrivateStaticClass(); } \
+	static const TCHAR* StaticPackage() { return TPackage; }
+// clang-format on
 
 // Defines a reflected class's accessor and queues its class information with the engine.
+// clang-format off
 #define IMPLEMENT_CLASS(TClass, TClassCrc) \
 	static TClassCompiledInDefer<TClass> AutoInitialize##TClass(TEXT(#TClass), sizeof(TClass), TClassCrc); \
 	UClass* TClass::PrivateStaticClass = nullptr; \
@@ -175,9 +158,10 @@ public: \
 	{ \
 		if (!PrivateStaticClass) \
 		{ \
-			GetPrivateStaticClassBody(StaticPackage(), &TEXT(#TClass)[1], PrivateStaticClass, sizeof(TClass), alignof(TClass), CLASS_Intrinsic, \
-				TClass::StaticConfigName(), &InternalConstructor<TClass>, &TClass::AddReferencedObjects, &TClass::Super::StaticClass, \
-				&TClass::WithinClass::StaticClass); \
+			GetPrivateStaticClassBody(StaticPackage(), &TEXT(#TClass)[1], PrivateStaticClass, sizeof(TClass), alignof(TClass), \
+				CLASS_Intrinsic, TClass::StaticConfigName(), &InternalConstructor<TClass>, &TClass::AddReferencedObjects, \
+				&TClass::Super::StaticClass, &TClass::WithinClass::StaticClass); \
 		} \
 		return PrivateStaticClass; \
 	}
+// clang-format on
