@@ -14,6 +14,22 @@
 
 namespace
 {
+// Whether a file of that kind and size is read at all; false with the reason.
+bool IsReadableTextFile(bool bRegular, uint64 Size, FString& OutReason)
+{
+	if (!bRegular)
+	{
+		OutReason = TEXT("not a regular file");
+		return false;
+	}
+	if (Size > FFileHelper::MaxTextFileSize)
+	{
+		OutReason = FString::Printf(TEXT("larger than %d MiB, the limit of a text file"), static_cast<int32>(FFileHelper::MaxTextFileSize >> 20));
+		return false;
+	}
+	return true;
+}
+
 // Escaped bytes of a Linux name that is not valid UTF-8 (never produced by valid UTF-8).
 constexpr uint32 EscapedByte = 0xDC00;
 
@@ -46,14 +62,9 @@ std::string ToNativeBytes(const FString& File)
 bool ReadWhole(int Descriptor, std::string& OutText, FString& OutReason)
 {
 	struct stat Info;
-	if (fstat(Descriptor, &Info) != 0 || !S_ISREG(Info.st_mode))
+	const bool bRegular = fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
+	if (!IsReadableTextFile(bRegular, bRegular ? static_cast<uint64>(Info.st_size) : 0, OutReason))
 	{
-		OutReason = TEXT("not a regular file");
-		return false;
-	}
-	if (static_cast<uint64>(Info.st_size) > FFileHelper::MaxTextFileSize)
-	{
-		OutReason = FString::Printf(TEXT("larger than %d MiB, the limit of a text file"), static_cast<int32>(FFileHelper::MaxTextFileSize >> 20));
 		return false;
 	}
 	OutText.resize(static_cast<SIZE_T>(Info.st_size));
@@ -78,14 +89,9 @@ bool ReadWhole(int Descriptor, std::string& OutText, FString& OutReason)
 bool ReadWhole(std::FILE* Stream, std::string& OutText, FString& OutReason)
 {
 	struct _stat64 Info;
-	if (_fstat64(_fileno(Stream), &Info) != 0 || (Info.st_mode & _S_IFMT) != _S_IFREG)
+	const bool bRegular = _fstat64(_fileno(Stream), &Info) == 0 && (Info.st_mode & _S_IFMT) == _S_IFREG;
+	if (!IsReadableTextFile(bRegular, bRegular ? static_cast<uint64>(Info.st_size) : 0, OutReason))
 	{
-		OutReason = TEXT("not a regular file");
-		return false;
-	}
-	if (static_cast<uint64>(Info.st_size) > FFileHelper::MaxTextFileSize)
-	{
-		OutReason = FString::Printf(TEXT("larger than %d MiB, the limit of a text file"), static_cast<int32>(FFileHelper::MaxTextFileSize >> 20));
 		return false;
 	}
 	OutText.resize(static_cast<SIZE_T>(Info.st_size));
