@@ -30,11 +30,11 @@ FString FPlatformProcess::BaseDir()
 
 std::vector<FString> FPlatformProcess::GetCommandLineArguments(int ArgC, char** ArgV)
 {
-	std::vector<FString> Args;
 #if defined(_WIN32)
 	// The narrow arguments are in the ANSI code page, which can't hold every name.
 	(void)ArgC;
 	(void)ArgV;
+	std::vector<FString> Args;
 	int Count = 0;
 	wchar_t** Wide = CommandLineToArgvW(GetCommandLineW(), &Count);
 	for (int I = 1; Wide && I < Count; ++I)
@@ -42,11 +42,18 @@ std::vector<FString> FPlatformProcess::GetCommandLineArguments(int ArgC, char** 
 		Args.emplace_back(Wide[I]);
 	}
 	LocalFree(Wide);
+	return Args;
 #else
+	return ArgumentsFromBytes(ArgC, ArgV);
+#endif
+}
+
+std::vector<FString> FPlatformProcess::ArgumentsFromBytes(int ArgC, char** ArgV)
+{
+	std::vector<FString> Args;
 	for (int I = 1; I < ArgC; ++I)
 	{
 		Args.push_back(FFileHelper::FromNativeName(ArgV[I]));
 	}
-#endif
 	return Args;
 }

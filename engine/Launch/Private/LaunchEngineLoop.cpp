@@ -14,7 +14,6 @@
 #include "Misc/AppState.h"
 #include "Misc/ConfigFile.h"
 #include "Misc/FeedbackContext.h"
-#include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/Paths.h"
@@ -471,12 +470,5 @@ int32 GuardedMain(const std::vector<FString>& Args)
 int32 GuardedMain(int ArgC, char** ArgV)
 {
 	const char* Doing = "reading the command line";
-	return ReportingOutOfMemory(Doing, [&] {
-		std::vector<FString> Args;
-		for (int I = 1; I < ArgC; ++I)
-		{
-			Args.push_back(FFileHelper::FromNativeName(ArgV[I]));
-		}
-		return RunEngineLoop(Args, Doing);
-	});
+	return ReportingOutOfMemory(Doing, [&] { return RunEngineLoop(FPlatformProcess::ArgumentsFromBytes(ArgC, ArgV), Doing); });
 }
