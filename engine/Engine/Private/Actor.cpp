@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-AActor::AActor(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer), RootComponent(nullptr)
+AActor::AActor(const FObjectInitializer& ObjectInitializer)
+	: UObject(ObjectInitializer), RootComponent(nullptr), OwningWorld(Cast<UWorld>(ObjectInitializer.GetOuter()))
 {
 }
 

@@ -18,8 +18,7 @@ FRotator APawn::GetControlRotation() const
 
 bool APawn::IsMoveInputIgnored() const
 {
-	const APlayerController* PlayerController = Cast<APlayerController>(Controller);
-	return PlayerController && PlayerController->IsMoveInputIgnored();
+	return Controller && Controller->IsPlayerController() && static_cast<const APlayerController*>(Controller)->IsMoveInputIgnored();
 }
 
 void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool bForce)
@@ -69,8 +68,8 @@ void APawn::DestroyPlayerInputComponent()
 
 void APawn::PawnClientRestart()
 {
-	APlayerController* PlayerController = Cast<APlayerController>(Controller);
-	if (!PlayerController || !PlayerController->IsLocalController() || InputComponent)
+	APlayerController* PlayerController = GetLocalPlayerController();
+	if (!PlayerController || InputComponent)
 	{
 		return;
 	}

@@ -11,6 +11,7 @@
 
 APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer) : AController(ObjectInitializer)
 {
+	bIsPlayerController = true;
 }
 
 void APlayerController::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)

@@ -19,9 +19,9 @@ public:
 	explicit AActor(const FObjectInitializer& ObjectInitializer);
 
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
-	// The world the actor was spawned in (its outer), or none. Final and inline: handlers ask it
-	// every frame.
-	UWorld* GetWorld() const final { return Cast<UWorld>(GetOuter()); }
+	// The world the actor was spawned in (its outer), or none. Final and inline, and kept from
+	// construction (an outer never changes): handlers ask it every frame.
+	UWorld* GetWorld() const final { return OwningWorld; }
 
 	USceneComponent* GetRootComponent() const { return RootComponent; }
 	void SetRootComponent(USceneComponent* NewRoot) { RootComponent = NewRoot; }
@@ -61,6 +61,7 @@ protected:
 	USceneComponent* RootComponent;
 
 private:
+	UWorld* OwningWorld;
 	std::vector<UActorComponent*> OwnedComponents;
 	bool bActorIsBeingDestroyed = false;
 };

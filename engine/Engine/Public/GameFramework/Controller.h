@@ -23,10 +23,15 @@ public:
 	virtual void UnPossess();
 	// True when this controller runs on this machine for a local player.
 	virtual bool IsLocalController() const { return false; }
+	// True for a player's controller (an APlayerController): a flag, so that the view input of
+	// every frame finds the player's controller without a cast.
+	bool IsPlayerController() const { return bIsPlayerController; }
 
 	void Destroy() override;
 
 protected:
+	// Set by APlayerController's constructor only.
+	bool bIsPlayerController = false;
 	FRotator ControlRotation;
 	APawn* Pawn = nullptr;
 };

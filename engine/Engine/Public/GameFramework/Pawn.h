@@ -63,14 +63,15 @@ protected:
 private:
 	// The local player controller that view input goes to, or none.
 	APlayerController* GetLocalPlayerController() const;
-	static bool IsUsableInput(float Val) { return Val != 0.f && !std::isnan(Val); }
+	// Neither zero nor NaN (every comparison with NaN is false).
+	static bool IsUsableInput(float Val) { return std::fabs(Val) > 0.f; }
 
 	FVector ControlInputVector;
 };
 
 inline APlayerController* APawn::GetLocalPlayerController() const
 {
-	APlayerController* PlayerController = Cast<APlayerController>(Controller);
+	APlayerController* PlayerController = Controller && Controller->IsPlayerController() ? static_cast<APlayerController*>(Controller) : nullptr;
 	return PlayerController && PlayerController->IsLocalController() ? PlayerController : nullptr;
 }
 
