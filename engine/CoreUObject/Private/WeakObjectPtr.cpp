@@ -4,8 +4,8 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 {
 	if (Object)
 	{
-		ObjectIndex = Object->GetUniqueID();
-		ObjectSerialNumber = GUObjectArray.IndexToObject(ObjectIndex)->SerialNumber;
+		ObjectItem = GUObjectArray.IndexToObject(Object->GetUniqueID());
+		ObjectSerialNumber = ObjectItem->SerialNumber;
 	}
 	else
 	{

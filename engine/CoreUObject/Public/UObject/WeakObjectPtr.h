@@ -1,4 +1,4 @@
-// A weak object reference: an index into the object array and the serial number of the object.
+// A weak object reference: the object's slot in the object array and the serial number of the object.
 // It yields the object only while that object lives and is neither pending kill nor unreachable;
 // it never keeps an object alive and never touches freed memory.
 #pragma once
@@ -13,11 +13,12 @@ public:
 	FWeakObjectPtr(const UObject* Object) { *this = Object; }
 	FWeakObjectPtr& operator=(const UObject* Object);
 
-	// The object, or none. Inline: delegates ask it at every call.
+	// The object, or none. Inline: delegates ask it at every call. The slot is held directly (slots
+	// never move), so the check is one slot's fields.
 	UObject* Get() const
 	{
-		const FUObjectItem* Item = GUObjectArray.IndexToObject(ObjectIndex);
-		if (!Item || !Item->Object || Item->SerialNumber != ObjectSerialNumber ||
+		const FUObjectItem* Item = ObjectItem;
+		if (!Item || Item->SerialNumber != ObjectSerialNumber || !Item->Object ||
 			Item->HasAnyFlags(EInternalObjectFlags::PendingKill | EInternalObjectFlags::Unreachable))
 		{
 			return nullptr;
@@ -29,16 +30,17 @@ public:
 	bool IsStale() const;
 	void Reset()
 	{
-		ObjectIndex = INDEX_NONE;
+		ObjectItem = nullptr;
 		ObjectSerialNumber = 0;
 	}
 	friend bool operator==(const FWeakObjectPtr& A, const FWeakObjectPtr& B)
 	{
-		return A.ObjectIndex == B.ObjectIndex && A.ObjectSerialNumber == B.ObjectSerialNumber;
+		return A.ObjectItem == B.ObjectItem && A.ObjectSerialNumber == B.ObjectSerialNumber;
 	}
 
 private:
-	int32 ObjectIndex = INDEX_NONE;
+	// The object's slot in the object array, and the serial number the object had there.
+	const FUObjectItem* ObjectItem = nullptr;
 	int32 ObjectSerialNumber = 0;
 };
 
