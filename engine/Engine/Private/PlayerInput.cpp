@@ -6,11 +6,11 @@
 
 namespace
 {
-SIZE_T KeySlotOf(FName KeyName, SIZE_T NumSlots)
+SIZE_T KeySlotOf(FName KeyName, SIZE_T SlotMask)
 {
 	// Fibonacci hashing spreads the name's table index over the slots.
 	const uint64 Hash = static_cast<uint64>(std::hash<FName>()(KeyName)) * 0x9E3779B97F4A7C15ull;
-	return static_cast<SIZE_T>(Hash >> 32) & (NumSlots - 1);
+	return static_cast<SIZE_T>(Hash >> 32) & SlotMask;
 }
 
 uint64 NewKeyMapVersion()
@@ -20,7 +20,8 @@ uint64 NewKeyMapVersion()
 }
 }
 
-UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
+// One empty slot, so that a lookup needs no test for an empty table.
+UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer), KeySlots(1)
 {
 }
 
@@ -28,11 +29,7 @@ UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObjec
 
 inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
 {
-	if (KeySlots.empty())
-	{
-		return INDEX_NONE;
-	}
-	for (SIZE_T Slot = KeySlotOf(Key.KeyName, KeySlots.size());; Slot = (Slot + 1) & (KeySlots.size() - 1))
+	for (SIZE_T Slot = KeySlotOf(Key.KeyName, KeySlotMask);; Slot = (Slot + 1) & KeySlotMask)
 	{
 		const FKeySlot& Entry = KeySlots[Slot];
 		if (Entry.KeyIndex == INDEX_NONE || Entry.KeyName == Key.KeyName)
@@ -55,6 +52,7 @@ int32 UPlayerInput::AddKeyState(const FKey& Key)
 	if (KeyStates.size() * 2 > KeySlots.size())
 	{
 		KeySlots.assign(std::max<SIZE_T>(16, KeySlots.size() * 2), FKeySlot());
+		KeySlotMask = KeySlots.size() - 1;
 		for (int32 Index = 0; Index < NewIndex; ++Index)
 		{
 			AddKeySlot(Index);
@@ -67,10 +65,10 @@ int32 UPlayerInput::AddKeyState(const FKey& Key)
 void UPlayerInput::AddKeySlot(int32 KeyIndex)
 {
 	const FName KeyName = KeyStates[static_cast<SIZE_T>(KeyIndex)].Key.KeyName;
-	SIZE_T Slot = KeySlotOf(KeyName, KeySlots.size());
+	SIZE_T Slot = KeySlotOf(KeyName, KeySlotMask);
 	while (KeySlots[Slot].KeyIndex != INDEX_NONE)
 	{
-		Slot = (Slot + 1) & (KeySlots.size() - 1);
+		Slot = (Slot + 1) & KeySlotMask;
 	}
 	KeySlots[Slot] = {KeyName, KeyIndex};
 }
@@ -99,6 +97,21 @@ void UPlayerInput::InputAxis(FKey Key, float Value)
 }
 
 void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
+{
+	// The common case, a key already listed this frame, without a call or a saved register.
+	if (const int32 KeyIndex = FindKeyIndex(Key); KeyIndex != INDEX_NONE) [[likely]]
+	{
+		FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
+		if (State.bDeltaListed) [[likely]]
+		{
+			State.FrameDelta += Delta;
+			return;
+		}
+	}
+	AddFirstDelta(Key, Delta);
+}
+
+void UPlayerInput::AddFirstDelta(FKey Key, float Delta)
 {
 	const int32 KeyIndex = GetKeyIndex(Key);
 	FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
@@ -198,30 +211,42 @@ void UPlayerInput::LookUpAxisKeys(FInputAxisBinding& Binding) const
 	Binding.NumAxisKeys = Range.Num;
 }
 
-inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding)
+// bHideFromBelow: a consuming binding's keys are hidden from the components after this one (none
+// come after the last component of the frame, which need not record it).
+inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding, bool bHideFromBelow)
 {
 	if (Binding.KeyMapVersion != KeyMapVersion || Binding.ResolvedAxisName != Binding.AxisName)
 	{
 		LookUpAxisKeys(Binding);
 	}
+	FKeyState* const States = KeyStates.data();
+	const FAxisKey* const First = AxisKeys.data() + Binding.FirstAxisKey;
+	const FAxisKey* const Last = First + Binding.NumAxisKeys;
+	float Value = 0.f;
 	// Locals, as the stores to the key states could otherwise alias them.
 	const uint64 FirstComponent = FirstComponentOfFrame;
 	const uint64 Component = CurrentComponent;
+	if (Component == FirstComponent && !bHideFromBelow)
+	{
+		// The frame's only component: nothing was taken before it, nothing below it to hide from.
+		for (const FAxisKey* It = First; It != Last; ++It)
+		{
+			const FKeyState& State = States[It->KeyIndex];
+			Value += (State.HeldValue + State.FrameDelta) * It->Scale;
+		}
+		return Value;
+	}
 	// Taken by an earlier component of this frame: numbers from before the frame wrap to large.
 	const uint64 ComponentsBefore = Component - FirstComponent;
-	const bool bConsume = Binding.bConsumeInput;
-	FKeyState* const States = KeyStates.data();
-	float Value = 0.f;
-	const FAxisKey* const First = AxisKeys.data() + Binding.FirstAxisKey;
-	for (const FAxisKey* It = First; It != First + Binding.NumAxisKeys; ++It)
+	const bool bConsume = Binding.bConsumeInput && bHideFromBelow;
+	for (const FAxisKey* It = First; It != Last; ++It)
 	{
 		FKeyState& State = States[It->KeyIndex];
 		if (State.ConsumedByComponent - FirstComponent < ComponentsBefore)
 		{
 			continue;
 		}
-		const float KeyValue = State.HeldValue + State.FrameDelta;
-		Value += KeyValue * It->Scale;
+		Value += (State.HeldValue + State.FrameDelta) * It->Scale;
 		if (bConsume)
 		{
 			State.ConsumedByComponent = Component;
@@ -246,9 +271,11 @@ void UPlayerInput::ProcessInputStack(const std::vector<UInputComponent*>& InputS
 		{
 			continue;
 		}
+		// The last component that the frame visits hides nothing: none is below it.
+		const bool bLast = Component->bBlockInput || std::next(It) == InputStack.rend();
 		CollectActions(*Component, bGamePaused);
 		CollectTouches(*Component, bGamePaused);
-		CollectAxes(*Component, bGamePaused);
+		CollectAxes(*Component, bGamePaused, !bLast);
 		HideConsumedFromComponentsBelow();
 		++CurrentComponent;
 		if (Component->bBlockInput)
@@ -335,12 +362,17 @@ inline void UPlayerInput::CollectTouches(const UInputComponent& Component, bool 
 	}
 }
 
-inline void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused)
+inline void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused, bool bHideFromBelow)
 {
-	for (FInputAxisBinding& Binding : Component.GetAxisBindings())
+	std::vector<FInputAxisBinding>& Bindings = Component.GetAxisBindings();
+	// Sized once and filled in place: the stores to the key states could otherwise alias the list's end.
+	const SIZE_T Start = FrameAxes.size();
+	FrameAxes.resize(Start + Bindings.size());
+	std::pair<FInputAxisBinding*, float>* Out = FrameAxes.data() + Start;
+	for (FInputAxisBinding& Binding : Bindings)
 	{
-		const float Value = (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : GetAxisValue(Binding);
-		FrameAxes.emplace_back(&Binding, Value);
+		const float Value = (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : GetAxisValue(Binding, bHideFromBelow);
+		*Out++ = {&Binding, Value};
 	}
 }
 

@@ -150,17 +150,19 @@ private:
 	int32 FindKeyIndex(const FKey& Key) const;
 	int32 AddKeyState(const FKey& Key);
 	void AddKeySlot(int32 KeyIndex);
+	// The first delta of the frame for Key: makes its state if needed and lists it.
+	void AddFirstDelta(FKey Key, float Delta);
 	void BuildKeyMapsIfNeeded();
 	void BuildActionsByKey();
 	void BuildAxisKeys();
 	bool IsMappedToAction(int32 KeyIndex, FName ActionName) const;
 	void LookUpAxisKeys(FInputAxisBinding& Binding) const;
-	float GetAxisValue(FInputAxisBinding& Binding);
+	float GetAxisValue(FInputAxisBinding& Binding, bool bHideFromBelow);
 	// The steps of a frame.
 	void CollectActions(const UInputComponent& Component, bool bGamePaused);
 	bool TakePairedAction(const FInputActionBinding& Binding, const FKeyEvent& Event);
 	void CollectTouches(const UInputComponent& Component, bool bGamePaused);
-	void CollectAxes(UInputComponent& Component, bool bGamePaused);
+	void CollectAxes(UInputComponent& Component, bool bGamePaused, bool bHideFromBelow);
 	void HideConsumedFromComponentsBelow();
 	void RunHandlers();
 	void EndFrame();
@@ -174,6 +176,7 @@ private:
 		int32 KeyIndex = INDEX_NONE;
 	};
 	std::vector<FKeySlot> KeySlots;
+	SIZE_T KeySlotMask = 0;
 
 	// The key maps, built from the mappings when they change.
 	bool bKeyMapsBuilt = false;
