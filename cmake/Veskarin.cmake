@@ -3,6 +3,19 @@ set(SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined o
 option(VESKARIN_WERROR "Treat warnings as errors" OFF)
 option(VESKARIN_FUZZ "Build the fuzz targets with libFuzzer (clang)" OFF)
 
+# The optimised builds link with link-time optimisation, as a shipped game is: calls across
+# translation units (the game's global operators into the engine allocator, the engine's small
+# accessors) are inlined as if they were in one.
+option(VESKARIN_LTO "Build with link-time optimisation" OFF)
+if(VESKARIN_LTO)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT lto_supported OUTPUT lto_output LANGUAGES C CXX)
+  if(NOT lto_supported)
+    message(FATAL_ERROR "Link-time optimisation is not supported here: ${lto_output}")
+  endif()
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+endif()
+
 function(veskarin_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)

@@ -150,8 +150,9 @@ private:
 	int32 FindKeyIndex(const FKey& Key) const;
 	int32 AddKeyState(const FKey& Key);
 	void AddKeySlot(int32 KeyIndex);
-	// The first delta of the frame for Key: makes its state if needed and lists it.
-	void AddFirstDelta(FKey Key, float Delta);
+	// The first delta of the frame for Key: makes its state if needed and lists it. Kept out of
+	// line (also by link-time optimisation), so that the common path saves no registers.
+	[[gnu::noinline]] void AddFirstDelta(FKey Key, float Delta);
 	void BuildKeyMapsIfNeeded();
 	void BuildActionsByKey();
 	void BuildAxisKeys();
