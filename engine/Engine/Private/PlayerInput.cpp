@@ -98,29 +98,18 @@ void UPlayerInput::InputAxis(FKey Key, float Value)
 
 void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
 {
-	// The common case, a key already listed this frame, without a call or a saved register.
+	// A known key without a call or a saved register: deltas of an earlier frame are stale, not reset.
 	if (const int32 KeyIndex = FindKeyIndex(Key); KeyIndex != INDEX_NONE) [[likely]]
 	{
-		FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
-		if (State.bDeltaListed) [[likely]]
-		{
-			State.FrameDelta += Delta;
-			return;
-		}
+		KeyStates[static_cast<SIZE_T>(KeyIndex)].AddDelta(Delta, InputFrame);
+		return;
 	}
-	AddFirstDelta(Key, Delta);
+	AddDeltaToNewKey(Key, Delta);
 }
 
-void UPlayerInput::AddFirstDelta(FKey Key, float Delta)
+void UPlayerInput::AddDeltaToNewKey(FKey Key, float Delta)
 {
-	const int32 KeyIndex = GetKeyIndex(Key);
-	FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
-	if (!State.bDeltaListed)
-	{
-		State.bDeltaListed = true;
-		FrameDeltaKeys.push_back(KeyIndex);
-	}
-	State.FrameDelta += Delta;
+	KeyStates[static_cast<SIZE_T>(AddKeyState(Key))].AddDelta(Delta, InputFrame);
 }
 
 void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType Type, const FVector& Location)
@@ -226,13 +215,13 @@ inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding, bool bHideFr
 	// Locals, as the stores to the key states could otherwise alias them.
 	const uint64 FirstComponent = FirstComponentOfFrame;
 	const uint64 Component = CurrentComponent;
+	const uint64 Frame = InputFrame;
 	if (Component == FirstComponent && !bHideFromBelow)
 	{
 		// The frame's only component: nothing was taken before it, nothing below it to hide from.
 		for (const FAxisKey* It = First; It != Last; ++It)
 		{
-			const FKeyState& State = States[It->KeyIndex];
-			Value += (State.HeldValue + State.FrameDelta) * It->Scale;
+			Value += States[It->KeyIndex].GetValue(Frame) * It->Scale;
 		}
 		return Value;
 	}
@@ -246,7 +235,7 @@ inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding, bool bHideFr
 		{
 			continue;
 		}
-		Value += (State.HeldValue + State.FrameDelta) * It->Scale;
+		Value += State.GetValue(Frame) * It->Scale;
 		if (bConsume)
 		{
 			State.ConsumedByComponent = Component;
@@ -439,11 +428,6 @@ inline void UPlayerInput::EndFrame()
 	NextEventSequence = 1;
 	FrameKeyEvents.clear();
 	FrameTouchEvents.clear();
-	for (const int32 KeyIndex : FrameDeltaKeys)
-	{
-		FKeyState& State = KeyStates[static_cast<SIZE_T>(KeyIndex)];
-		State.FrameDelta = 0.f;
-		State.bDeltaListed = false;
-	}
-	FrameDeltaKeys.clear();
+	// The deltas given so far were this frame's; what comes now is the next one's.
+	++InputFrame;
 }

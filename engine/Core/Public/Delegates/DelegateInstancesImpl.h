@@ -37,7 +37,7 @@ public:
 
 	FDelegateHandle GetHandle() const override { return Handle; }
 	bool IsSafeToExecute() const override { return UserObject != nullptr; }
-	void CreateCopy(TDelegate<RetType(ArgTypes...)>& Target) const override { Target.SetInstance(new TBaseRawMethodDelegateInstance(*this)); }
+	void CreateCopy(TDelegate<RetType(ArgTypes...)>& Target) const override { Target.template Emplace<TBaseRawMethodDelegateInstance>(*this); }
 	RetType Execute(ArgTypes... Args) const override { return (UserObject->*MethodPtr)(Args...); }
 	bool ExecuteIfSafe(ArgTypes... Args) const override
 	{

@@ -18,7 +18,7 @@ public:
 
 	FDelegateHandle GetHandle() const override { return Handle; }
 	bool IsSafeToExecute() const override { return UserObject.IsValid(); }
-	void CreateCopy(TDelegate<RetType(ArgTypes...)>& Target) const override { Target.SetInstance(new TBaseUObjectMethodDelegateInstance(*this)); }
+	void CreateCopy(TDelegate<RetType(ArgTypes...)>& Target) const override { Target.template Emplace<TBaseUObjectMethodDelegateInstance>(*this); }
 
 	// Resolves the weak reference and calls the method; the caller has checked IsSafeToExecute.
 	RetType Execute(ArgTypes... Args) const override

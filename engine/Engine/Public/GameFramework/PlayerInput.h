@@ -85,18 +85,25 @@ private:
 	{
 		FKey Key;
 		bool bDown = false;
-		// Listed in FrameDeltaKeys, whose deltas the end of the frame resets.
-		bool bDeltaListed = false;
 		float Value = 0.f;
-		// What the key gives its axes without this frame's delta: 1 while down, plus Value.
+		// What the key gives its axes without a delta: 1 while down, plus Value.
 		float HeldValue = 0.f;
+		// The relative movement given for frame DeltaFrame; an older frame's counts 0.
 		float FrameDelta = 0.f;
+		uint64 DeltaFrame = 0;
 		// The component that took the key, numbered across frames: a consumption counts only for
 		// the components after it in the same frame, and is stale rather than reset afterwards.
 		uint64 ConsumedByComponent = 0;
 		// The actions mapped to the key: a range of KeyActionNames.
 		int32 FirstAction = 0;
 		int32 NumActions = 0;
+
+		float GetValue(uint64 Frame) const { return HeldValue + (DeltaFrame == Frame ? FrameDelta : 0.f); }
+		void AddDelta(float Delta, uint64 Frame)
+		{
+			FrameDelta = (DeltaFrame == Frame ? FrameDelta : 0.f) + Delta;
+			DeltaFrame = Frame;
+		}
 	};
 	struct FKeyEvent
 	{
@@ -150,9 +157,9 @@ private:
 	int32 FindKeyIndex(const FKey& Key) const;
 	int32 AddKeyState(const FKey& Key);
 	void AddKeySlot(int32 KeyIndex);
-	// The first delta of the frame for Key: makes its state if needed and lists it. Kept out of
-	// line (also by link-time optimisation), so that the common path saves no registers.
-	[[gnu::noinline]] void AddFirstDelta(FKey Key, float Delta);
+	// A delta for a key without a state yet. Kept out of line (also by link-time optimisation), so
+	// that the common path saves no registers.
+	[[gnu::noinline]] void AddDeltaToNewKey(FKey Key, float Delta);
 	void BuildKeyMapsIfNeeded();
 	void BuildActionsByKey();
 	void BuildAxisKeys();
@@ -194,8 +201,8 @@ private:
 	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
 	std::vector<FKeyEvent> FrameKeyEvents;
 	std::vector<FTouchEvent> FrameTouchEvents;
-	// The keys given a delta this frame.
-	std::vector<int32> FrameDeltaKeys;
+	// Numbers the frames for the relative axes: the deltas given before a frame is processed are its own.
+	uint64 InputFrame = 1;
 	// The numbers of the components the frame visits: from FirstComponentOfFrame up to the current one.
 	uint64 FirstComponentOfFrame = 1;
 	uint64 CurrentComponent = 1;
