@@ -48,6 +48,8 @@ void FUObjectArray::FreeIndex(int32 Index)
 	std::lock_guard Lock(Mutex);
 	Item->Object = nullptr;
 	Item->Flags = EInternalObjectFlags::None;
+	// No weak reference matches an empty slot: serial numbers start at 1.
+	Item->SerialNumber = 0;
 	FreeIndices.push_back(Index);
 	LiveObjects.fetch_sub(1, std::memory_order_relaxed);
 }

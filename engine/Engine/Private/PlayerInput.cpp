@@ -200,35 +200,45 @@ void UPlayerInput::LookUpAxisKeys(FInputAxisBinding& Binding) const
 	Binding.NumAxisKeys = Range.Num;
 }
 
-// bHideFromBelow: a consuming binding's keys are hidden from the components after this one (none
-// come after the last component of the frame, which need not record it).
-inline float UPlayerInput::GetAxisValue(FInputAxisBinding& Binding, bool bHideFromBelow)
+inline void UPlayerInput::RefreshAxisKeys(FInputAxisBinding& Binding) const
 {
-	if (Binding.KeyMapVersion != KeyMapVersion || Binding.ResolvedAxisName != Binding.AxisName)
+	if (Binding.KeyMapVersion != KeyMapVersion || Binding.ResolvedAxisName != Binding.AxisName) [[unlikely]]
 	{
 		LookUpAxisKeys(Binding);
 	}
-	FKeyState* const States = KeyStates.data();
-	const FAxisKey* const First = AxisKeys.data() + Binding.FirstAxisKey;
-	const FAxisKey* const Last = First + Binding.NumAxisKeys;
+}
+
+// The axis's value where nothing was taken before its component and nothing is below it.
+inline float UPlayerInput::SumAxisKeys(FInputAxisBinding& Binding) const
+{
+	RefreshAxisKeys(Binding);
+	const FKeyState* const States = KeyStates.data();
+	const uint64 Frame = InputFrame;
 	float Value = 0.f;
+	const FAxisKey* const First = AxisKeys.data() + Binding.FirstAxisKey;
+	for (const FAxisKey* It = First; It != First + Binding.NumAxisKeys; ++It)
+	{
+		Value += States[It->KeyIndex].GetValue(Frame) * It->Scale;
+	}
+	return Value;
+}
+
+// The axis's value without the keys that an earlier component of the frame took; a consuming
+// binding takes its keys from the components after this one when bHideFromBelow.
+inline float UPlayerInput::SumAxisKeysNotTaken(FInputAxisBinding& Binding, bool bHideFromBelow)
+{
+	RefreshAxisKeys(Binding);
+	FKeyState* const States = KeyStates.data();
+	const uint64 Frame = InputFrame;
 	// Locals, as the stores to the key states could otherwise alias them.
 	const uint64 FirstComponent = FirstComponentOfFrame;
 	const uint64 Component = CurrentComponent;
-	const uint64 Frame = InputFrame;
-	if (Component == FirstComponent && !bHideFromBelow)
-	{
-		// The frame's only component: nothing was taken before it, nothing below it to hide from.
-		for (const FAxisKey* It = First; It != Last; ++It)
-		{
-			Value += States[It->KeyIndex].GetValue(Frame) * It->Scale;
-		}
-		return Value;
-	}
 	// Taken by an earlier component of this frame: numbers from before the frame wrap to large.
 	const uint64 ComponentsBefore = Component - FirstComponent;
 	const bool bConsume = Binding.bConsumeInput && bHideFromBelow;
-	for (const FAxisKey* It = First; It != Last; ++It)
+	float Value = 0.f;
+	const FAxisKey* const First = AxisKeys.data() + Binding.FirstAxisKey;
+	for (const FAxisKey* It = First; It != First + Binding.NumAxisKeys; ++It)
 	{
 		FKeyState& State = States[It->KeyIndex];
 		if (State.ConsumedByComponent - FirstComponent < ComponentsBefore)
@@ -351,17 +361,27 @@ inline void UPlayerInput::CollectTouches(const UInputComponent& Component, bool 
 	}
 }
 
+// bHideFromBelow: the keys that a consuming binding reads are hidden from the components after this
+// one (none come after the last component of the frame, which need not record it).
 inline void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused, bool bHideFromBelow)
 {
 	std::vector<FInputAxisBinding>& Bindings = Component.GetAxisBindings();
 	// Sized once and filled in place: the stores to the key states could otherwise alias the list's end.
 	const SIZE_T Start = FrameAxes.size();
 	FrameAxes.resize(Start + Bindings.size());
-	std::pair<FInputAxisBinding*, float>* Out = FrameAxes.data() + Start;
+	FFrameAxis* Out = FrameAxes.data() + Start;
+	if (CurrentComponent == FirstComponentOfFrame && !bHideFromBelow)
+	{
+		// The frame's only component: nothing was taken before it, nothing below it to hide from.
+		for (FInputAxisBinding& Binding : Bindings)
+		{
+			*Out++ = {&Binding, (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : SumAxisKeys(Binding)};
+		}
+		return;
+	}
 	for (FInputAxisBinding& Binding : Bindings)
 	{
-		const float Value = (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : GetAxisValue(Binding, bHideFromBelow);
-		*Out++ = {&Binding, Value};
+		*Out++ = {&Binding, (bGamePaused && !Binding.bExecuteWhenPaused) ? 0.f : SumAxisKeysNotTaken(Binding, bHideFromBelow)};
 	}
 }
 
@@ -398,7 +418,7 @@ inline void UPlayerInput::RunHandlers()
 			Delegate->ExecuteIfBound(Event.FingerIndex, Event.Location);
 		}
 	}
-	for (auto& [Binding, Value] : FrameAxes)
+	for (const auto& [Binding, Value] : FrameAxes)
 	{
 		Binding->AxisValue = Value;
 		if (const FInputAxisHandlerSignature* Delegate = Binding->AxisDelegate.GetDelegate())

@@ -30,7 +30,7 @@ public:
 
 	// Gives Object a slot and a new serial number; returns the index. Stops the process when full.
 	int32 AllocateIndex(UObject* Object);
-	// Empties the slot; its serial number stays until the slot is taken again.
+	// Empties the slot; its serial number is 0 until the slot is taken again.
 	void FreeIndex(int32 Index);
 
 	// The item at Index, or none when Index is out of range. Inline: every weak reference asks it.

@@ -14,23 +14,23 @@ public:
 	FWeakObjectPtr& operator=(const UObject* Object);
 
 	// The object, or none. Inline: delegates ask it at every call. The slot is held directly (slots
-	// never move), so the check is one slot's fields.
+	// never move), so the check is one slot's fields: a slot that was emptied or taken again has
+	// another serial number, and a reference to nothing holds a slot that matches no serial number.
 	UObject* Get() const
 	{
-		const FUObjectItem* Item = ObjectItem;
-		if (!Item || Item->SerialNumber != ObjectSerialNumber || !Item->Object ||
-			Item->HasAnyFlags(EInternalObjectFlags::PendingKill | EInternalObjectFlags::Unreachable))
+		const FUObjectItem& Item = *ObjectItem;
+		if (Item.SerialNumber != ObjectSerialNumber || Item.HasAnyFlags(EInternalObjectFlags::PendingKill | EInternalObjectFlags::Unreachable))
 		{
 			return nullptr;
 		}
-		return Item->Object;
+		return Item.Object;
 	}
 	bool IsValid() const { return Get() != nullptr; }
 	// True when the reference was set and its object is gone.
 	bool IsStale() const;
 	void Reset()
 	{
-		ObjectItem = nullptr;
+		ObjectItem = &NoObjectItem;
 		ObjectSerialNumber = 0;
 	}
 	friend bool operator==(const FWeakObjectPtr& A, const FWeakObjectPtr& B)
@@ -39,8 +39,10 @@ public:
 	}
 
 private:
+	// What a reference to nothing holds: its serial number is no object's.
+	static constexpr FUObjectItem NoObjectItem{nullptr, EInternalObjectFlags::None, -1};
 	// The object's slot in the object array, and the serial number the object had there.
-	const FUObjectItem* ObjectItem = nullptr;
+	const FUObjectItem* ObjectItem = &NoObjectItem;
 	int32 ObjectSerialNumber = 0;
 };
 

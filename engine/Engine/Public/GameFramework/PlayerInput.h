@@ -165,7 +165,9 @@ private:
 	void BuildAxisKeys();
 	bool IsMappedToAction(int32 KeyIndex, FName ActionName) const;
 	void LookUpAxisKeys(FInputAxisBinding& Binding) const;
-	float GetAxisValue(FInputAxisBinding& Binding, bool bHideFromBelow);
+	void RefreshAxisKeys(FInputAxisBinding& Binding) const;
+	float SumAxisKeys(FInputAxisBinding& Binding) const;
+	float SumAxisKeysNotTaken(FInputAxisBinding& Binding, bool bHideFromBelow);
 	// The steps of a frame.
 	void CollectActions(const UInputComponent& Component, bool bGamePaused);
 	bool TakePairedAction(const FInputActionBinding& Binding, const FKeyEvent& Event);
@@ -198,7 +200,16 @@ private:
 
 	// Per-frame working lists, kept to reuse their storage.
 	std::vector<FPendingEvent> FramePendingEvents;
-	std::vector<std::pair<FInputAxisBinding*, float>> FrameAxes;
+	// An axis binding of the frame and its value. Left uninitialised when the list grows: every
+	// entry is written before it is read.
+	struct FFrameAxis
+	{
+		FFrameAxis() {}
+		FFrameAxis(FInputAxisBinding* InBinding, float InValue) : Binding(InBinding), Value(InValue) {}
+		FInputAxisBinding* Binding;
+		float Value;
+	};
+	std::vector<FFrameAxis> FrameAxes;
 	std::vector<FKeyEvent> FrameKeyEvents;
 	std::vector<FTouchEvent> FrameTouchEvents;
 	// Numbers the frames for the relative axes: the deltas given before a frame is processed are its own.
