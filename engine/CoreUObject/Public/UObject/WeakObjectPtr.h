@@ -16,16 +16,14 @@ public:
 	// The object, or none. Inline: delegates ask it at every call. The slot is held directly (slots
 	// never move), so the check is one slot's fields: a slot that was emptied or taken again has
 	// another serial number, and a reference to nothing holds a slot that matches no serial number.
-	UObject* Get() const
+	UObject* Get() const { return IsValid() ? ObjectItem->Object : nullptr; }
+	// Whether Get yields the object, without reading it: a slot holds an object while its serial
+	// number is the one taken.
+	bool IsValid() const
 	{
 		const FUObjectItem& Item = *ObjectItem;
-		if (Item.SerialNumber != ObjectSerialNumber || Item.HasAnyFlags(EInternalObjectFlags::PendingKill | EInternalObjectFlags::Unreachable))
-		{
-			return nullptr;
-		}
-		return Item.Object;
+		return Item.SerialNumber == ObjectSerialNumber && !Item.HasAnyFlags(EInternalObjectFlags::PendingKill | EInternalObjectFlags::Unreachable);
 	}
-	bool IsValid() const { return Get() != nullptr; }
 	// True when the reference was set and its object is gone.
 	bool IsStale() const;
 	void Reset()
