@@ -6,13 +6,6 @@
 
 namespace
 {
-SIZE_T KeySlotOf(FName KeyName, SIZE_T SlotMask)
-{
-	// Fibonacci hashing spreads the name's table index over the slots.
-	const uint64 Hash = static_cast<uint64>(std::hash<FName>()(KeyName)) * 0x9E3779B97F4A7C15ull;
-	return static_cast<SIZE_T>(Hash >> 32) & SlotMask;
-}
-
 uint64 NewKeyMapVersion()
 {
 	static std::atomic<uint64> LastVersion{0};
@@ -26,18 +19,6 @@ UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObjec
 }
 
 // Keys and their states.
-
-inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
-{
-	for (SIZE_T Slot = KeySlotOf(Key.KeyName, KeySlotMask);; Slot = (Slot + 1) & KeySlotMask)
-	{
-		const FKeySlot& Entry = KeySlots[Slot];
-		if (Entry.KeyIndex == INDEX_NONE || Entry.KeyName == Key.KeyName)
-		{
-			return Entry.KeyIndex;
-		}
-	}
-}
 
 inline int32 UPlayerInput::GetKeyIndex(const FKey& Key)
 {
@@ -94,17 +75,6 @@ void UPlayerInput::InputAxis(FKey Key, float Value)
 	FKeyState& State = KeyStates[static_cast<SIZE_T>(GetKeyIndex(Key))];
 	State.Value = Value;
 	State.HeldValue = (State.bDown ? 1.f : 0.f) + State.Value;
-}
-
-void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
-{
-	// A known key without a call or a saved register: deltas of an earlier frame are stale, not reset.
-	if (const int32 KeyIndex = FindKeyIndex(Key); KeyIndex != INDEX_NONE) [[likely]]
-	{
-		KeyStates[static_cast<SIZE_T>(KeyIndex)].AddDelta(Delta, InputFrame);
-		return;
-	}
-	AddDeltaToNewKey(Key, Delta);
 }
 
 void UPlayerInput::AddDeltaToNewKey(FKey Key, float Delta)

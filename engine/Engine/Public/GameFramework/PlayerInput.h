@@ -71,7 +71,8 @@ public:
 	void InputKey(FKey Key, EInputEvent Event);
 	// An analog key's value (a stick's deflection), held until changed.
 	void InputAxis(FKey Key, float Value);
-	// A relative axis (mouse movement): adds Delta to the key's value for this frame only.
+	// A relative axis (mouse movement): adds Delta to the key's value for this frame only. Inline:
+	// the platform's every mouse movement comes here.
 	void InputAxisDelta(FKey Key, float Delta);
 	// A touch beginning, moving or ending.
 	void InputTouch(ETouchIndex::Type FingerIndex, ETouchType Type, const FVector& Location);
@@ -155,6 +156,7 @@ private:
 	// The index of Key's state, made when missing; in constant time.
 	int32 GetKeyIndex(const FKey& Key);
 	int32 FindKeyIndex(const FKey& Key) const;
+	static SIZE_T KeySlotOf(FName KeyName, SIZE_T SlotMask);
 	int32 AddKeyState(const FKey& Key);
 	void AddKeySlot(int32 KeyIndex);
 	// A delta for a key without a state yet. Kept out of line (also by link-time optimisation), so
@@ -222,3 +224,33 @@ private:
 	// Events of a frame are numbered from 1; 0 is before the frame.
 	uint32 NextEventSequence = 1;
 };
+
+inline SIZE_T UPlayerInput::KeySlotOf(FName KeyName, SIZE_T SlotMask)
+{
+	// Fibonacci hashing spreads the name's table index over the slots.
+	const uint64 Hash = static_cast<uint64>(std::hash<FName>()(KeyName)) * 0x9E3779B97F4A7C15ull;
+	return static_cast<SIZE_T>(Hash >> 32) & SlotMask;
+}
+
+inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
+{
+	for (SIZE_T Slot = KeySlotOf(Key.KeyName, KeySlotMask);; Slot = (Slot + 1) & KeySlotMask)
+	{
+		const FKeySlot& Entry = KeySlots[Slot];
+		if (Entry.KeyIndex == INDEX_NONE || Entry.KeyName == Key.KeyName)
+		{
+			return Entry.KeyIndex;
+		}
+	}
+}
+
+inline void UPlayerInput::InputAxisDelta(FKey Key, float Delta)
+{
+	// A known key without a call: deltas of an earlier frame are stale, not reset.
+	if (const int32 KeyIndex = FindKeyIndex(Key); KeyIndex != INDEX_NONE) [[likely]]
+	{
+		KeyStates[static_cast<SIZE_T>(KeyIndex)].AddDelta(Delta, InputFrame);
+		return;
+	}
+	AddDeltaToNewKey(Key, Delta);
+}
