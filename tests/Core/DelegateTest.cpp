@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 struct FCounter
@@ -58,6 +60,35 @@ TEST(Delegate, CopyingOverABoundDelegateDestroysTheInstanceItHeld)
 		EXPECT_EQ(Destroyed, 1);
 		EXPECT_EQ(Target.GetHandle(), Source->GetHandle());
 	}
+}
+
+// Binding keeps its instance inside the delegate, SetInstance on the heap: both move with their
+// handle and leave the source unbound, and a moved instance is destroyed once, by its new holder.
+TEST(Delegate, MovingKeepsTheHandleAndLeavesTheSourceUnbound)
+{
+	FCounter Counter;
+	TDelegate<void(int32)> Bound = TDelegate<void(int32)>::CreateRaw(&Counter, &FCounter::Add);
+	const FDelegateHandle Handle = Bound.GetHandle();
+	TDelegate<void(int32)> Moved(std::move(Bound));
+	TDelegate<void(int32)> Assigned;
+	Assigned = std::move(Moved);
+	EXPECT_FALSE(Bound.ExecuteIfBound(1));
+	EXPECT_FALSE(Moved.ExecuteIfBound(1));
+	EXPECT_EQ(Assigned.GetHandle(), Handle);
+	EXPECT_TRUE(Assigned.ExecuteIfBound(4));
+	EXPECT_EQ(Counter.Total, 4);
+
+	int32 Destroyed = 0;
+	{
+		TDelegate<void(int32)> Heap;
+		Heap.SetInstance(new FCountedInstance(Destroyed));
+		const IBaseDelegateInstance<void(int32)>* Instance = Heap.GetDelegateInstance();
+		TDelegate<void(int32)> Taker(std::move(Heap));
+		EXPECT_EQ(Taker.GetDelegateInstance(), Instance);
+		EXPECT_EQ(Heap.GetDelegateInstance(), nullptr);
+		EXPECT_EQ(Destroyed, 0);
+	}
+	EXPECT_EQ(Destroyed, 1);
 }
 
 TEST(Delegate, EveryNewInstanceHasADistinctNonZeroHandle)
