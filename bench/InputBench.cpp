@@ -294,11 +294,14 @@ void Move(benchmark::State& State)
 // The rate handlers (range(0) is 0 for turning, HandleTurnRate; 1 for looking up,
 // HandleLookUpRate) against the value times the base rate and the frame time, times the
 // controller's input scale, added to a local. The view input is reset each step in both, as the
-// view rotation's update does.
+// view rotation's update does. The local (range(1) 0) keeps its sum from step to step, so the
+// baseline waits on its own previous step; reset each step (range(1) 1) it does not, as the
+// view input does not, and the baseline is the arithmetic alone.
 void Rate(benchmark::State& State)
 {
 	FInputRig Rig;
 	const bool bTurn = State.range(0) == 0;
+	const bool bResetLocal = State.range(1) != 0;
 	volatile float Value = RateValue;
 	auto Engine = [&Rig, bTurn] {
 		if (bTurn)
@@ -313,9 +316,13 @@ void Rate(benchmark::State& State)
 		Rig.Player->RotationInput = FRotator();
 	};
 	auto Baseline = [&Rig, BaseRate = bTurn ? Rig.Character->BaseTurnRate : Rig.Character->BaseLookUpRate,
-						InputScale = bTurn ? Rig.Player->InputYawScale : Rig.Player->InputPitchScale, &Value, Input = 0.f]() mutable {
+						InputScale = bTurn ? Rig.Player->InputYawScale : Rig.Player->InputPitchScale, &Value, bResetLocal, Input = 0.f]() mutable {
 		Input += Value * BaseRate * Rig.World->GetDeltaSeconds() * InputScale;
 		benchmark::DoNotOptimize(Input);
+		if (bResetLocal)
+		{
+			Input = 0.f;
+		}
 		Rig.Player->RotationInput = FRotator();
 	};
 	MeasureAgainst(State, HandlerBatch, Engine, Baseline);
@@ -326,7 +333,7 @@ BENCHMARK(InputFrame_VsDirectHandlers);
 BENCHMARK(InputFrame_VsInline);
 BENCHMARK(InputFrame_ExtraMappings)->ArgName("extra")->Arg(0)->Arg(16)->Arg(64)->Arg(256);
 BENCHMARK(Move)->ArgName("axis")->Arg(EAxis::X)->Arg(EAxis::Y);
-BENCHMARK(Rate)->ArgName("lookup")->Arg(0)->Arg(1);
+BENCHMARK(Rate)->ArgNames({"lookup", "reset_local"})->ArgsProduct({{0, 1}, {0, 1}});
 
 int main(int ArgC, char** ArgV)
 {
