@@ -1,5 +1,6 @@
 #include "UObject/UObjectArray.h"
 
+#include <limits>
 #include <new>
 
 int32 FUObjectArray::AllocateIndex(UObject* Object)
@@ -29,7 +30,9 @@ int32 FUObjectArray::AllocateIndex(UObject* Object)
 	FUObjectItem& Item = Chunks[Index / NumElementsPerChunk].load(std::memory_order_relaxed)[Index % NumElementsPerChunk];
 	Item.Object = Object;
 	Item.Flags = EInternalObjectFlags::None;
-	Item.SerialNumber = NextSerialNumber++;
+	Item.SerialNumber = NextSerialNumber;
+	// Past the largest number the count starts again at 1 (0 marks an empty slot), never overflowing.
+	NextSerialNumber = NextSerialNumber == std::numeric_limits<int32>::max() ? 1 : NextSerialNumber + 1;
 	if (Index == NumElements.load(std::memory_order_relaxed))
 	{
 		NumElements.store(Index + 1, std::memory_order_release);
